@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Engine {
+
+/// The few values kept on the device. Every change is written at once; a failed write is logged as an error and tried
+/// again with the next change. For the main thread only.
+class Settings {
+public:
+    /// Settings that are kept in memory only.
+    Settings() = default;
+    /// A damaged file is renamed and reported, and the settings start empty. An unreadable one throws.
+    explicit Settings(std::filesystem::path file);
+
+    /// The running program's settings. The application assigns the ones from its data folder.
+    static Settings& Shared();
+
+    bool HasKey(std::string_view key) const { return values.contains(key); }
+    int GetInt(std::string_view key, int fallback = 0) const { return Find<int>(key).value_or(fallback); }
+    float GetFloat(std::string_view key, float fallback = 0) const { return Find<float>(key).value_or(fallback); }
+    std::optional<std::string> GetString(std::string_view key) const { return Find<std::string>(key); }
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    void DeleteKey(std::string_view key);
+
+    /// False while a change has not reached the disk.
+    bool IsSaved() const { return saved; }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    template <class T>
+    std::optional<T> Find(std::string_view key) const {
+        const auto entry = values.find(key);
+        const T* value = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
+        return value ? std::optional(*value) : std::nullopt;
+    }
+    bool Parse(const std::string& text);
+    void SetAside();
+    void Set(std::string_view key, Value value);
+    void Save();
+
+    std::filesystem::path file;
+    std::map<std::string, Value, std::less<>> values;
+    bool saved = true;
+};
+
+/// The folder for everything the game stores. The application sets it at start.
+const std::filesystem::path& DataFolder();
+void SetDataFolder(std::filesystem::path folder);
+
+}  // namespace Engine

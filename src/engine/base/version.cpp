@@ -1,0 +1,9 @@
+#include "engine/base/version.h"
+
+namespace Engine {
+
+std::string ApplicationVersion() {
+    return VEXEL_VERSION;
+}
+
+}  // namespace Engine
