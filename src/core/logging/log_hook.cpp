@@ -1,0 +1,134 @@
+#include "core/logging/log_hook.h"
+
+#include <atomic>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/base/files.h"
+#include "engine/base/settings.h"
+
+namespace Brimvale {
+namespace {
+
+constexpr std::size_t kMaxPendingLines = 100;
+
+struct LogLine {
+    std::string Text;
+    int Count;
+};
+
+struct ErrorLog {
+    void CloseRun() {
+        if (!_lastLogLine.empty()) _logLines.push_back({std::move(_lastLogLine), _lastLogLineOccurences});
+        _lastLogLine.clear();
+        _lastLogLineOccurences = 0;
+    }
+
+    std::mutex lock;  ///< Guards the pending lines and the run in progress.
+    std::vector<LogLine> _logLines;
+    std::string _lastLogLine;
+    int _lastLogLineOccurences = 0;
+
+    std::thread::id _mainThread;
+    std::filesystem::path _logPath;
+    std::atomic<bool> flushRequested = false;
+    std::optional<Engine::LogListener> listener;
+};
+
+/// Never destroyed: other threads may log until the process ends.
+ErrorLog& TheLog() {
+    static auto* log = new ErrorLog;
+    return *log;
+}
+
+/// A failure is not logged, since that would come straight back here.
+void TryFlush() {
+    try {
+        LogHook::Flush();
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+    }
+}
+
+}  // namespace
+
+void LogHook::Setup() {
+    ErrorLog& log = TheLog();
+    log.listener.reset();
+    log._mainThread = std::this_thread::get_id();
+    log._logPath = Engine::DataFolder() / "errors.log";
+    log.listener.emplace([](Engine::LogType type, const std::string& message) { HandleLogMessage(message, type); });
+}
+
+void LogHook::Reset() {
+    ErrorLog& log = TheLog();
+    log.listener.reset();
+    log.CloseRun();
+    log._logLines.clear();
+    log._logPath.clear();
+    log.flushRequested = false;
+}
+
+void LogHook::Update() {
+    if (TheLog().flushRequested.exchange(false)) TryFlush();
+}
+
+void LogHook::ApplicationOnWantsToQuit() {
+    {
+        const std::scoped_lock guard(TheLog().lock);
+        TheLog().CloseRun();
+    }
+    TryFlush();
+}
+
+bool LogHook::IsCurrentMainThread() { return std::this_thread::get_id() == TheLog()._mainThread; }
+
+void LogHook::HandleLogMessage(const std::string& logMessage, Engine::LogType type) {
+    if (!Engine::IsFailure(type)) return;
+    ErrorLog& log = TheLog();
+    {
+        const std::scoped_lock guard(log.lock);
+        if (logMessage != log._lastLogLine) {
+            log.CloseRun();
+            log._lastLogLine = logMessage;
+        }
+        ++log._lastLogLineOccurences;
+        if (log._logLines.size() <= kMaxPendingLines) return;
+    }
+    if (IsCurrentMainThread()) {
+        TryFlush();
+    } else {
+        log.flushRequested = true;
+    }
+}
+
+void LogHook::Flush() {
+    ErrorLog& log = TheLog();
+    std::string text;
+    std::ptrdiff_t written = 0;
+    {
+        const std::scoped_lock guard(log.lock);
+        for (const LogLine& line : log._logLines) text += std::to_string(line.Count) + ':' + line.Text + '\n';
+        written = std::ssize(log._logLines);
+    }
+    if (written == 0) return;
+    Engine::AppendToFile(log._logPath, text);
+
+    const std::scoped_lock guard(log.lock);
+    log._logLines.erase(log._logLines.begin(), log._logLines.begin() + written);
+}
+
+void LogHook::GetCurrentLogfileContents(const std::function<void(const std::string&)>& logGetCallback) {
+    const std::filesystem::path& path = TheLog()._logPath;
+    if (!std::filesystem::exists(path)) return;
+    const std::string text = Engine::ReadFile(path);
+    std::filesystem::remove(path);
+    if (logGetCallback) logGetCallback(text);
+}
+
+}  // namespace Brimvale
