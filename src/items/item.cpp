@@ -52,9 +52,12 @@ bool Item::CanRecharge(int ownerRacePosition, const Racers& players) const {
 
 void Item::TickCoolDown(float normalizedRacePosition, float rechargeMultiplier) {
     const float rate = rechargeRateModifier ? rechargeRateModifier(normalizedRacePosition) : 1.0f;
-    CoolDownRemainingSecs = Math::Util::Max(0.0f, CoolDownRemainingSecs - rate * kFixedTimeStepSec * rechargeMultiplier);
+    CoolDownRemainingSecs =
+        Math::Util::Max(0.0f, CoolDownRemainingSecs - rate * kFixedTimeStepSec * rechargeMultiplier);
 }
 
-bool Item::IsCharged() const { return Math::Util::IsAlmostZero(CoolDownRemainingSecs); }
+bool Item::IsCharged() const {
+    return Math::Util::IsAlmostZero(CoolDownRemainingSecs);
+}
 
 }  // namespace Brimvale::Item

@@ -51,7 +51,8 @@ struct ItemEffectCallbackArgs {
     Item* ItemUsed = nullptr;
     PlayerSnapshot UserAtTimeOfButtonPress;
     int UserIndex = 0;
-    int CurrentEffectPhase = 0;  ///< An effect may advance this; the race reports the change and restarts the phase time.
+    int CurrentEffectPhase =
+        0;  ///< An effect may advance this; the race reports the change and restarts the phase time.
     float CurrentPhaseElapsedSecs = 0;
     float ElapsedSecsSinceUpdateStart = 0;  ///< 0 in the first update call.
     bool ProjectileInfoInitialized = false;

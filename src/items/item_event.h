@@ -21,21 +21,38 @@ struct ItemEvent {
     };
 
     static ItemEvent ForPhase(ItemEventType eventType, ItemName item, int userIndex, int usesLeft, int currentPhase) {
-        return {.EventType = eventType, .UserIndex = userIndex, .Item = item, .UsesLeft = usesLeft, .CurrentPhase = currentPhase};
+        return {.EventType = eventType,
+                .UserIndex = userIndex,
+                .Item = item,
+                .UsesLeft = usesLeft,
+                .CurrentPhase = currentPhase};
     }
 
     static ItemEvent ForProjectile(ItemEventType eventType, ItemName item, int userIndex,
                                    const Brimvale::Item::ProjectileInfo& projectile, int usesLeft) {
-        return {.EventType = eventType, .UserIndex = userIndex, .Item = item, .UsesLeft = usesLeft, .ProjectileInfo = projectile};
+        return {.EventType = eventType,
+                .UserIndex = userIndex,
+                .Item = item,
+                .UsesLeft = usesLeft,
+                .ProjectileInfo = projectile};
     }
 
-    static ItemEvent ForTrap(ItemEventType eventType, ItemName item, int userIndex, const Brimvale::Item::TrapInfo& trap,
-                             int usesLeft) {
-        return {.EventType = eventType, .UserIndex = userIndex, .Item = item, .UsesLeft = usesLeft, .TrapInfo = trap, .CurrentPhase = -1};
+    static ItemEvent ForTrap(ItemEventType eventType, ItemName item, int userIndex,
+                             const Brimvale::Item::TrapInfo& trap, int usesLeft) {
+        return {.EventType = eventType,
+                .UserIndex = userIndex,
+                .Item = item,
+                .UsesLeft = usesLeft,
+                .TrapInfo = trap,
+                .CurrentPhase = -1};
     }
 
     static ItemEvent ForWallHit(int userIndex, const Math::Vector3& hitPosition) {
-        return {.EventType = ItemEventType::WallHit, .UserIndex = userIndex, .Item = ItemName::None, .UsesLeft = -1, .HitPosition = hitPosition};
+        return {.EventType = ItemEventType::WallHit,
+                .UserIndex = userIndex,
+                .Item = ItemName::None,
+                .UsesLeft = -1,
+                .HitPosition = hitPosition};
     }
 
     ItemEventType EventType = ItemEventType::ItemUsed;

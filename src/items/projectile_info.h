@@ -9,7 +9,8 @@ namespace Brimvale::Item {
 struct ProjectileInfo {
     /// A projectile that has been fired, but not yet placed by its effect.
     static ProjectileInfo Launched(int userIndex, int projectileIndex) {
-        return {.UserIndex = userIndex, .ProjectileIndex = projectileIndex, .OrientationWS = Math::Quaternion::Identity};
+        return {
+            .UserIndex = userIndex, .ProjectileIndex = projectileIndex, .OrientationWS = Math::Quaternion::Identity};
     }
 
     int UserIndex = 0;

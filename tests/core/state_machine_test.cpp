@@ -105,7 +105,8 @@ TEST_F(StateMachineTest, AMirrorLeavesAtOnceAndEntersAtItsNextUpdate) {
     machine.Tick();
     mirror.VisualFrameUpdate(0);
     EXPECT_EQ(mirror.CurrentState(), nullptr);
-    EXPECT_THAT(log.Errors, ElementsAre("Unable to mirror state Twinless no corresponding state VisualTwinless exists."));
+    EXPECT_THAT(log.Errors,
+                ElementsAre("Unable to mirror state Twinless no corresponding state VisualTwinless exists."));
 }
 
 TEST(FixedTimeStepperTest, CapsTicksPerUpdateAndWorksOffTheBacklog) {

@@ -9,10 +9,16 @@ HostLogger& HostLogger::Instance() {
     return instance;
 }
 
-void HostLogger::LogInfo(const std::string& msg) { Engine::Log::Info(msg); }
+void HostLogger::LogInfo(const std::string& msg) {
+    Engine::Log::Info(msg);
+}
 
-void HostLogger::LogWarning(const std::string& msg) { Engine::Log::Warning(msg); }
+void HostLogger::LogWarning(const std::string& msg) {
+    Engine::Log::Warning(msg);
+}
 
-void HostLogger::LogError(const std::string& msg) { Engine::Log::Error(msg); }
+void HostLogger::LogError(const std::string& msg) {
+    Engine::Log::Error(msg);
+}
 
 }  // namespace Brimvale

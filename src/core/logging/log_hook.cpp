@@ -86,7 +86,9 @@ void LogHook::ApplicationOnWantsToQuit() {
     TryFlush();
 }
 
-bool LogHook::IsCurrentMainThread() { return std::this_thread::get_id() == TheLog()._mainThread; }
+bool LogHook::IsCurrentMainThread() {
+    return std::this_thread::get_id() == TheLog()._mainThread;
+}
 
 void LogHook::HandleLogMessage(const std::string& logMessage, Engine::LogType type) {
     if (!Engine::IsFailure(type)) return;

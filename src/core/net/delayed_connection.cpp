@@ -10,7 +10,9 @@ DelayedConnection::DelayedConnection(IConnection& connection, int inBoundLatency
     });
 }
 
-void DelayedConnection::Send(const Bytes& data) { outBoundPackets.push_back({tick, data}); }
+void DelayedConnection::Send(const Bytes& data) {
+    outBoundPackets.push_back({tick, data});
+}
 
 void DelayedConnection::Disconnect() {
     SendPacketsUpTo(tick);

@@ -20,7 +20,9 @@ std::string ClassName(std::type_index type) {
     return qualified.substr(qualified.rfind(':') + 1);
 }
 
-std::string NameOf(const State& state) { return ClassName(typeid(state)); }
+std::string NameOf(const State& state) {
+    return ClassName(typeid(state));
+}
 
 /// Every state class that some machine has registered, by name.
 std::map<std::string, std::type_index>& KnownStateTypes() {
@@ -33,7 +35,8 @@ std::map<std::string, std::type_index>& KnownStateTypes() {
 StateMachine::StateMachine(ILogger& logger, StateMachine* mirroredStateMachine, std::string mirroredStatePrefix)
     : logger(logger), mirroredStatePrefix(std::move(mirroredStatePrefix)) {
     if (mirroredStateMachine) {
-        mirroring = mirroredStateMachine->OnStateChanged.Subscribe([this](State* state) { OnMirroredStateChanged(state); });
+        mirroring =
+            mirroredStateMachine->OnStateChanged.Subscribe([this](State* state) { OnMirroredStateChanged(state); });
     }
 }
 
@@ -100,7 +103,9 @@ void StateMachine::VisualFrameUpdate(float elapsedFrameTime) {
     static_cast<VisualState*>(currentState)->VisualFrameUpdate(elapsedFrameTime);
 }
 
-std::string StateMachine::CurrentStateName() const { return currentState ? NameOf(*currentState) : ""; }
+std::string StateMachine::CurrentStateName() const {
+    return currentState ? NameOf(*currentState) : "";
+}
 
 void StateMachine::HandleTransition() {
     if (!HasPendingTransition()) return;

@@ -13,7 +13,9 @@ constexpr char kNegativeScoreBase = 'a';
 constexpr int kLastAttemptInExactRow = 15;
 constexpr int kSearchAttempts = 30;
 
-std::size_t RowOf(std::int64_t matrixIndex) { return static_cast<std::size_t>(matrixIndex / AIData::NumEntriesPerString); }
+std::size_t RowOf(std::int64_t matrixIndex) {
+    return static_cast<std::size_t>(matrixIndex / AIData::NumEntriesPerString);
+}
 
 std::size_t ActionByteOf(std::int64_t matrixIndex) {
     return static_cast<std::size_t>(matrixIndex % AIData::NumEntriesPerString) * AIData::NumBytesPerEntry;
@@ -100,7 +102,8 @@ std::int64_t AIData::FindClosebyLearnedMatrixIndexFor(float distance, float norm
     const std::int64_t exactRow = GetDistanceListIndex(distance);
     const std::int64_t lastRow = std::ssize(DataForDistance) - 1;
     for (int attempt = 0; attempt < kSearchAttempts; ++attempt) {
-        const int cell = attempt == 0 ? GetEntryIndexInString(normalizedXPosition, speed) : random.Range(0, NumEntriesPerString);
+        const int cell =
+            attempt == 0 ? GetEntryIndexInString(normalizedXPosition, speed) : random.Range(0, NumEntriesPerString);
         const std::int64_t row = attempt <= kLastAttemptInExactRow
                                      ? exactRow
                                      : std::clamp<std::int64_t>(exactRow + random.Range(-1, 2), 0, lastRow);
@@ -110,7 +113,8 @@ std::int64_t AIData::FindClosebyLearnedMatrixIndexFor(float distance, float norm
     return MatrixIndexNone;
 }
 
-AIData::AIActionMask AIData::FindClosebyLearnedActionMaskForOrPickOne(float distance, float normalizedXPosition, float speed) {
+AIData::AIActionMask AIData::FindClosebyLearnedActionMaskForOrPickOne(float distance, float normalizedXPosition,
+                                                                      float speed) {
     const std::int64_t found = FindClosebyLearnedMatrixIndexFor(distance, normalizedXPosition, speed);
     if (found != MatrixIndexNone) return GetActionMask(found);
     constexpr std::array<AIActionMask, 4> kGuesses = {Brake, Gas, Drift, 0};

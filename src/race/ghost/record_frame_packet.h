@@ -31,7 +31,9 @@ constexpr std::int16_t FloatToShort(float f) {
     return static_cast<std::int16_t>(Math::Util::TruncateToInt(f * FloatToShortFactor));
 }
 
-constexpr float ShortToFloat(std::int16_t s) { return static_cast<float>(s) * FloatToShortFactorInv; }
+constexpr float ShortToFloat(std::int16_t s) {
+    return static_cast<float>(s) * FloatToShortFactorInv;
+}
 
 /// Replaces the two shift bits of a control byte.
 constexpr std::uint8_t WithFrameBits(std::uint8_t input, std::uint8_t frameBits) {
