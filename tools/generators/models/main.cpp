@@ -1,0 +1,20 @@
+#include <fmt/core.h>
+
+#include <exception>
+
+#include "generators/models/effects.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        fmt::print(stderr, "Usage: generate-models FOLDER\n");
+        return 2;
+    }
+    try {
+        const Models::ModelFolder folder(argv[1]);
+        Models::WriteEffects(folder);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+    return 0;
+}
