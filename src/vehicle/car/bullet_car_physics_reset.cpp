@@ -1,0 +1,106 @@
+// Noticing that a car is lost, and putting it back on the road.
+
+#include "track/road_piece.h"
+#include "track/road_util.h"
+#include "vehicle/car/bullet_car_physics.h"
+#include "vehicle/car/car_host.h"
+#include "vehicle/rigid_body.h"
+
+namespace Brimvale {
+
+using Math::Vector3;
+
+namespace {
+
+constexpr float kLostBelowHeight = -3;                        ///< m from the road's plane.
+constexpr float kMaxAirTimeOutsideOfTrackBeforeReset = 1.1f;  ///< s
+
+constexpr float kEarliestResetDistance = 2;  ///< m from the start.
+constexpr float kResetSetBack = 60;          ///< m behind the car at which the search for safe road starts.
+constexpr float kSafeRunUp = 60;             ///< m of safe road that must lie ahead of the new place.
+constexpr float kResetSearchStep = 10;       ///< m
+constexpr float kMinSafeUpDot = 0.75f;       ///< Steeper road is no place to start from.
+constexpr float kAfterResetSpeed = 25;       ///< m/s
+
+bool IsSafeToResetOn(const RoadPiece& piece) {
+    return !piece.NonRespawnableArea && piece.ConnectToPrev && piece.ConnectToNext &&
+           Vector3::Dot(piece.Up, WorldConfig.Up) >= kMinSafeUpDot;
+}
+
+/// 0 or less when the start of the road comes first.
+float FindSafeDistanceBehind(const std::vector<RoadPiece>& roadPieces, float carDistance) {
+    float distance = carDistance - kResetSetBack;
+    float safeRun = 0;
+    while (distance > 0) {
+        int index = 0;
+        float t = 0;
+        RoadUtil::DistanceToRoadPiece(roadPieces, distance, index, t);
+        if (!IsSafeToResetOn(roadPieces[index])) {
+            safeRun = 0;
+        } else if (safeRun >= kSafeRunUp) {
+            break;
+        }
+        distance -= kResetSearchStep;
+        safeRun += kResetSearchStep;
+    }
+    return distance;
+}
+
+}  // namespace
+
+void BulletCarPhysics::DetectOutsideOfTrackBoundary(float deltaTimeSecs) {
+    const bool hasNoGroundBelow =
+        CalcApproxVehicleHeightOnRoad() < kLostBelowHeight || (IsOutsideTrack() && !outsideOfTrackOnSideWithGravel);
+    const bool isLost = hasNoGroundBelow && !AllWheelsInContact;
+    outsideOfTrackAirTime = isLost ? outsideOfTrackAirTime + deltaTimeSecs : 0;
+
+    const bool fellOffTheWorld = Vector3::Dot(car.Position.Position, WorldConfig.Up) <= WorldConfig.GroundPlaneHeight;
+    if (outsideOfTrackAirTime > kMaxAirTimeOutsideOfTrackBeforeReset || fellOffTheWorld) {
+        ResetCarToRoadSurface(true);
+        OutsideOfTrackReset();
+    }
+}
+
+void BulletCarPhysics::ResetCarToRoadSurface(bool giveAfterResetBoost) {
+    const TrackType trackType = host.CurrentTrackType();
+    if (trackType == TrackType::Distance) host.DisableCounters();
+    const float distance = trackType == TrackType::Jump ? 0 : FindSafeDistanceBehind(roadPieces, CarDistance());
+    ParkOnRacingLine(std::max(distance, kEarliestResetDistance));
+
+    if (giveAfterResetBoost) {
+        const Math::Quad3D& bounds = CurrentRoadPiece().Bounds;
+        const Vector3 alongRoad = (bounds.p2 + bounds.p3) - (bounds.p0 + bounds.p1);
+        car.SpeedMetersPerSec = kAfterResetSpeed;
+        carBody->SetLinearVelocity(alongRoad.normalized() * kAfterResetSpeed);
+    }
+    ActivateUtilityBits |= ActivateUtilityBitProtection;
+    CarWasReset = true;
+    ++NumCarResets;
+}
+
+void BulletCarPhysics::ResetCarToBeginning() {
+    ParkOnRacingLine(kEarliestResetDistance);
+}
+
+void BulletCarPhysics::StopCars() {
+    carBody->SetLinearVelocity(Vector3::zero);
+    carBody->SetAngularVelocity(Vector3::zero);
+}
+
+void BulletCarPhysics::ParkOnRacingLine(float distance) {
+    ResetCarPosition({0, distance}, true);
+    SetCarPhysicsPosition(CarGameTransform());
+    StopCars();
+
+    drift = {};
+    IsInWheelieMode = false;
+    WheelieModeFactor = 0;
+    steeringValue = 0;
+    grindingWallCounter = 0;
+    outsideOfTrackCounter = 0;
+    outsideOfTrackAirTime = 0;
+    outsideOfTrackOnSideWithGravel = false;
+    onRoofCounter = 0;
+}
+
+}  // namespace Brimvale
