@@ -66,6 +66,7 @@ public:
     explicit Font(std::string bytes);
     ~Font();
 
+    /// Every font but the body font itself falls back to the body font, which has the most characters.
     static std::shared_ptr<Font> Load(const std::filesystem::path& file);
 
     /// The font asked for characters that this one lacks.

@@ -7,6 +7,7 @@
 
 #include "engine/render/affine2.h"
 #include "engine/render/font.h"
+#include "engine/render/image.h"
 
 namespace Engine {
 
@@ -76,8 +77,22 @@ public:
     void DrawText(const TextLayout& text, const Rect& box, const TextStyle& style = {});
 
 private:
-    struct Shading;
-    struct NineSlice;
+    /// The colours of one shape and how much of it shows. Both are measured across `Area`.
+    struct Shading {
+        Rect Area;
+        Vec4 From;  ///< Premultiplied.
+        Vec4 To;
+        bool Horizontal = false;
+        PartialFill Fill{};
+    };
+    /// A rounded rectangle, drawn as four mirrored corner masks with their edges stretched between them.
+    struct NineSlice {
+        Rect Area;
+        float Radius = 0;
+        float Border = 0;
+        float Blur = 0;
+        bool DrawCenter = true;
+    };
 
     bool IsVisible(const Rect& rect) const;
     Vec4 Premultiplied(Color color) const;
@@ -88,6 +103,7 @@ private:
     void DrawNineSlice(const NineSlice& slice, const Shading& shading);
     void DrawFlat(const Rect& rect, const Shading& shading);
     void DrawGlyphs(const TextLayout& text, const Rect& box, float outline, Color color);
+    void DrawGlyph(const TextLayout::Glyph& glyph, Vec2 pen, float size, float outline, Rgba8 tint);
     /// Emits the part of a textured rectangle that the shading's fill leaves.
     void AddRect(const Rect& rect, const Rect& uv, const Shading& shading);
     void AddPolygon(std::span<const Vec2> corners, const Rect& rect, const Rect& uv, const Shading& shading);
