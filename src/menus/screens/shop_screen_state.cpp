@@ -1,0 +1,66 @@
+#include "menus/screens/shop_screen_state.h"
+
+#include "core/game.h"
+#include "core/logging/logger.h"
+#include "engine/base/log.h"
+#include "services/account/player_account_details.h"
+#include "services/backend/backend.h"
+
+namespace Brimvale {
+
+void ShopScreenState::OnEnter() {
+    if (!VirtualGoods) UpdateVirtualGoodsList();
+}
+
+void ShopScreenState::RequestUpdateVirtualGoodsIfNeeded() {
+    if (!VirtualGoods && !virtualGoodsLoadingInProgress) UpdateVirtualGoodsList();
+}
+
+void ShopScreenState::UpdateVirtualGoodsList() {
+    OnVirtualGoodsLoadingStarted();
+    UpdateVirtualGoodsListTask().Then([](const auto& load) { load.Error(); });  // A fault has been dealt with.
+}
+
+Engine::Future<bool> ShopScreenState::UpdateVirtualGoodsListTask() {
+    virtualGoodsLoadingInProgress = true;
+    return Game.MainThread.Then(Game.Backend.GetVirtualGoodsList(), [this](const auto& list) {
+        virtualGoodsLoadingInProgress = false;
+        if (list.IsFaulted()) Game.HandleBackendError(list.ErrorMessage());
+        VirtualGoods = list.Value();
+        Engine::LogExceptions([this] { OnVirtualGoodsLoaded(*VirtualGoods); });
+        return true;
+    });
+}
+
+void ShopScreenState::BuyVirtualGoodAction(const VirtualGood& good) {
+    const auto onAnswer = [this, good](const auto& purchase) { OnPurchaseAnswered(good, purchase); };
+    OnVirtualGoodPurchaseStarted(good);
+    Game.MainThread.Then(Game.Backend.BuyVirtualGood(good, 1), onAnswer);
+}
+
+void ShopScreenState::OnPurchaseAnswered(const VirtualGood& good, const Engine::Future<bool>& purchase) {
+    const bool bought = purchase.Succeeded() && purchase.Value();
+    Game.Logger().LogInfo((bought ? "Purchased: " : "Purchase failed: ") + good.name);
+    if (purchase.Error()) {
+        Game.HandleBackendError();
+        return OnVirtualGoodPurchaseFailed(good);
+    }
+    // Also after a refusal, which may only mean that the answer was lost.
+    Game.UpdatePlayerAccountDetails(false);
+    Game.MainThread.Then(UpdateVirtualGoodsListTask(), [this, good, bought](const auto& load) {
+        load.Error();  // A fault has been dealt with.
+        bought ? OnVirtualGoodPurchaseSucceeded(good) : OnVirtualGoodPurchaseFailed(good);
+    });
+}
+
+bool ShopScreenState::CanAfford(const VirtualGood& good) const {
+    const PlayerAccountDetails& account = Account();
+    for (const auto& [shortCode, price] : good.cost) {
+        const auto balance = account.CurrenciesByShortCode.find(shortCode);
+        if (balance != account.CurrenciesByShortCode.end()) return balance->second >= price;
+        if (account.VirtualGoods.AmountOrZero(shortCode) < price) return false;
+    }
+    return true;
+}
+
+}  // namespace Brimvale

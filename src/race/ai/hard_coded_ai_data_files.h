@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+/// The hint tables that ship with the game: a text asset for each circuit and kind of car.
+namespace Brimvale::HardCodedAIDataFiles {
+
+inline constexpr std::array kTrackIds = {"TRACK_FREEWAYFEVER", "TRACK_SUNFRANCISCO", "TRACK_JURASSICTRACK",
+                                         "TRACK_CARROTVALLEY", "TRACK_SKYCIRCUIT",   "TRACK_SPACEYAM",
+                                         "TRACK_CRAZYTOWERS",  "TRACK_MONTECARLOS",  "TRACK_ARTTEST"};
+
+inline constexpr std::array kCarAITypes = {"Generic",      "Jeep",           "Charger",        "Autobianchi",
+                                           "GenericHeavy", "GenericCharger", "GenericEngland", "GenericBooster"};
+
+/// The table's path below the assets folder.
+std::string FileName(const std::string& trackId, const std::string& carAIType);
+
+/// The table's text; empty when there is no such file.
+std::string Read(const std::string& trackId, const std::string& carAIType);
+
+}  // namespace Brimvale::HardCodedAIDataFiles

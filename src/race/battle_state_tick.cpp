@@ -1,0 +1,131 @@
+#include "core/game.h"
+#include "core/logging/game_profiler.h"
+#include "items/item.h"
+#include "menus/flow/battle_result_state.h"
+#include "race/ai/ai_battle_input.h"
+#include "race/ai/aidb.h"
+#include "race/battle_event_broker.h"
+#include "race/battle_player.h"
+#include "race/battle_state.h"
+#include "race/ghost/battle_playback.h"
+#include "race/ghost/battle_recorder.h"
+#include "race/item_runner.h"
+#include "race/standings.h"
+#include "race/stunts/stunt_points_manager.h"
+#include "vehicle/physics.h"
+
+namespace Brimvale {
+
+void BattleState::Tick() {
+    if (!raceIsSetUp) return;
+    const Utils::ProfilerFrame frame("BattleState.Tick()");
+    ++totalTickCallCount;
+    battleStarted = Countdown() == 0;
+    if (battleStarted) {
+        UpdateInputs();
+    } else {
+        HoldRacersOnGrid();
+    }
+    StepPhysics();
+    UpdateRacePositions(Players(), RoadPieces, Balancer, TutorialIsEnabled);
+    itemRunner->UpdateItems();
+    itemRunner->ReportWallHits();
+    for (const auto& racer : Players()) {
+        if (racer->Finished) continue;
+        UpdateStunts(*racer);
+        FireRequestedUtilities(*racer);
+        CheckForFinish(*racer);
+    }
+    ++ticks;
+
+    if (battleFinished) {
+        battleResultState->Tick();
+    } else if (LocalPlayer().Finished || BattleEventBroker::GameShouldEnd) {
+        FinishBattle(true);
+    }
+    Game.TrackConfig.TrackVisuals->Tick();
+}
+
+void BattleState::HoldRacersOnGrid() {
+    for (const auto& racer : Players()) racer->Input->Reset();
+    for (const auto& playback : playbacks) {
+        if (playback) playback->Reset();
+    }
+}
+
+void BattleState::UpdateInputs() {
+    const Utils::ProfilerFrame frame("Input");
+    AIDB::Instance().Update(Game.TrackConfig.TrackID, Players(), kFixedTimeStepSec);
+    UpdateCarCatchUpStates(Players(), TotalTrackDistance);
+    for (const auto& racer : Players()) {
+        racer->Input->Tick();
+        if (racer->Input == localInput) LocalInputTicked(*localInput);
+        ApplyHint(*racer);
+        racer->TickCooldowns();
+    }
+    if (!battleFinished) recorder->Tick();
+    for (const auto& playback : playbacks) {
+        if (playback) playback->Tick();
+    }
+}
+
+void BattleState::ApplyHint(BattlePlayer& racer) const {
+    const AIBattleInput* driver = racer.ComputerDriver();
+    if (!driver) {
+        if (battleFinished) racer.Input->ApplyAIHintIfAvailable(/*disallowDrift=*/false);
+        return;
+    }
+    const AICarCatchUpMode mode = racer.Car->AICatchUpMode;
+    if (mode == AICarCatchUpMode::CatchUpMajor || (mode != AICarCatchUpMode::SlowDownMajor && driver->DriveSkillfully)) {
+        racer.Input->ApplyAIHintIfAvailable(driver->UseOfDriftHintDisallowed);
+    }
+}
+
+void BattleState::StepPhysics() {
+    // A jump track has no road beyond the landing, so its cars freeze when the race ends.
+    if (battleFinished && CurrentTrackType() == TrackType::Jump) return;
+    const Utils::ProfilerFrame frame("Physics And Car Simulation");
+    physics.StepSimulation(kFixedTimeStepSec, 1, kFixedTimeStepSec);
+}
+
+void BattleState::UpdateStunts(BattlePlayer& racer) const {
+    auto& stunts = *Game.StuntPointsManager;
+    const BulletCarPhysics& car = *racer.Car;
+    if (car.IsDriftBoostAccumulating && !car.RequiresDriftReset) {
+        stunts.UpdateDriftDuration(racer, car.CurrentDriftDuration());
+    } else if (car.IsAfterDriftBoosting) {
+        stunts.UpdateAfterDriftBoost(racer);
+    }
+    if (car.CarWasReset) stunts.CarWasReset(racer);
+    if (car.OnRoofCounter() > 0) stunts.UpdateCarUpsideDown(racer, car.OnRoofDuration());
+    const int wholeMPH = Math::Util::TruncateToInt(car.CarSpeedMetersPerSec() * Math::Util::kMetersPerSecToMPH);
+    stunts.UpdateVelocity(racer, static_cast<float>(wholeMPH));
+}
+
+void BattleState::FireRequestedUtilities(BattlePlayer& racer) {
+    for (int slot = 0; slot < std::ssize(racer.Utils); ++slot) {
+        const auto& utility = racer.Utils[static_cast<std::size_t>(slot)];
+        const bool requested = (racer.Car->ActivateUtilityBits & Item::SlotBit(slot)) != 0;
+        if (!requested || !utility || racer.GetUtilityCooldown(slot) > 0) continue;
+        Game.StuntPointsManager->ActivateUtility(racer, utility->Name);
+        ActivateItem(racer, utility, /*buttonDown=*/true);
+        racer.AddUtilityCooldown(slot, utility->CoolDownSecs);
+    }
+    racer.Car->ResetActivateUtilityBits();
+}
+
+void BattleState::CheckForFinish(BattlePlayer& racer) {
+    const bool resetEndsTheRun = CurrentTrackType() == TrackType::Distance || CurrentTrackType() == TrackType::Collect;
+    if (resetEndsTheRun && racer.Car->NumCarResets >= 1) {
+        racer.LastTotalDistance = racer.TotalDistance;
+        racer.LastTotalRoadDistance = racer.TotalRoadDistance;
+    } else if (racer.LapsCompleted() < Game.TrackConfig.Laps) {
+        return;
+    }
+    racer.Finished = true;
+    racer.Placement = nextPlacement++;
+    racer.TimeMS = Math::Util::TruncateToInt(static_cast<float>(ticks) * kFixedTimeStepSec * 1000);
+    Game.StuntPointsManager->CrossFinishLine(racer);
+}
+
+}  // namespace Brimvale
