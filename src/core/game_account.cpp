@@ -89,7 +89,8 @@ void Game::NoteNewCarLevels(const VirtualGoods& previousGoods, const VirtualGood
         if (!shortCode.starts_with(kCarPrefix)) continue;
         const int rarity = RarityOf(shortCode);
         int previousCount = 0;
-        const int previous = previousGoods.TryGetValue(shortCode, previousCount) ? SolveCarLevel(rarity, previousCount) : 0;
+        const int previous =
+            previousGoods.TryGetValue(shortCode, previousCount) ? SolveCarLevel(rarity, previousCount) : 0;
         const int reached = SolveCarLevel(rarity, count);
         for (int level = previous + 1; level <= reached; ++level) {
             const CarLevelUpEvent event{shortCode, level};
@@ -108,8 +109,9 @@ int Game::SolveLocalPlayerCarLevel(const std::string& carShortCode, int carRarit
     if (Player.accountDetails && Player.accountDetails->VirtualGoods.TryGetValue(carShortCode, count)) {
         return SolveCarLevel(carRarity, count);
     }
-    logger.LogWarning("Player entered battle state with car \"" + carShortCode +
-                      "\", that was not found in his list of virtual goods. Could not solve car level, assuming level 1.");
+    logger.LogWarning(
+        "Player entered battle state with car \"" + carShortCode +
+        "\", that was not found in his list of virtual goods. Could not solve car level, assuming level 1.");
     return 1;
 }
 

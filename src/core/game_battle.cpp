@@ -22,19 +22,21 @@ Engine::Future<bool> Game::StartBattle(const Brimvale::TrackMetaData& trackMetaD
 
     const CarConfiguration& car = LocalPlayerCarConfig();
     const int carLevel = SolveLocalPlayerCarLevel(car.VehicleID, car.VehicleRarity);
-    const auto request = Backend.StartBattle(TrackMetaData.TrackID, TrackMetaData.Type, car.VehicleID, carLevel, TrackMetaData.Cost);
-    return MainThread.Then(request, [this, trackID = TrackMetaData.TrackID, isGhostTrack = TrackMetaData.IsGhostTrack](const auto& done) {
-        const std::shared_ptr<StartBattleResponse>& answer = done.Value();
-        if (!answer) throw std::runtime_error("Unknown error");
-        // The player may have given up waiting and chosen another track, on which these ghosts never drove.
-        if (TrackConfig.TrackID != trackID) return true;
+    const auto request =
+        Backend.StartBattle(TrackMetaData.TrackID, TrackMetaData.Type, car.VehicleID, carLevel, TrackMetaData.Cost);
+    return MainThread.Then(
+        request, [this, trackID = TrackMetaData.TrackID, isGhostTrack = TrackMetaData.IsGhostTrack](const auto& done) {
+            const std::shared_ptr<StartBattleResponse>& answer = done.Value();
+            if (!answer) throw std::runtime_error("Unknown error");
+            // The player may have given up waiting and chosen another track, on which these ghosts never drove.
+            if (TrackConfig.TrackID != trackID) return true;
 
-        BattleRecords.clear();
-        for (const auto& record : answer->BattleRecords) BattleRecords.push_back(*record);
-        SubTrackShortCode = StartBattleResponse::SubTrackShortCode;
-        if (isGhostTrack) SwitchToSubTrack();
-        return true;
-    });
+            BattleRecords.clear();
+            for (const auto& record : answer->BattleRecords) BattleRecords.push_back(*record);
+            SubTrackShortCode = StartBattleResponse::SubTrackShortCode;
+            if (isGhostTrack) SwitchToSubTrack();
+            return true;
+        });
 }
 
 void Game::SwitchToSubTrack() {
@@ -62,8 +64,12 @@ const CarConfiguration& Game::LocalPlayerCarConfig() const {
     return *AllCarConfigs.at(static_cast<std::size_t>(LocalPlayerCarConfigIndex));
 }
 
-Item::ItemSet Game::LocalPlayerItems() const { return ItemsGeneratorsByVehicleID.at(LocalPlayerCarConfig().VehicleID)(); }
+Item::ItemSet Game::LocalPlayerItems() const {
+    return ItemsGeneratorsByVehicleID.at(LocalPlayerCarConfig().VehicleID)();
+}
 
-Item::ItemSet Game::LocalPlayerUtils() const { return UtilityGeneratorsByVehicleID.at(LocalPlayerCarConfig().VehicleID)(); }
+Item::ItemSet Game::LocalPlayerUtils() const {
+    return UtilityGeneratorsByVehicleID.at(LocalPlayerCarConfig().VehicleID)();
+}
 
 }  // namespace Brimvale

@@ -19,8 +19,9 @@ public:
         future.Then([queue = std::weak_ptr(actions), handOver](const Engine::Future<T>& done) {
             if (const auto alive = queue.lock()) alive->Enqueue([handOver, done] { handOver.SetValue(done); });
         });
-        return handOver.GetFuture().Then(
-            [continuation = std::move(continuation)](const auto& arrived) mutable { return continuation(arrived.Value()); });
+        return handOver.GetFuture().Then([continuation = std::move(continuation)](const auto& arrived) mutable {
+            return continuation(arrived.Value());
+        });
     }
 
     void Drain() { actions->Drain(); }

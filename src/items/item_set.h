@@ -11,6 +11,8 @@ class Item;
 using ItemSet = std::vector<std::shared_ptr<Item>>;
 
 /// The bit that stands for a slot in a mask of slots.
-constexpr int SlotBit(int slot) { return static_cast<int>(1U << (slot & 31)); }
+constexpr int SlotBit(int slot) {
+    return static_cast<int>(1U << (slot & 31));
+}
 
 }  // namespace Brimvale::Item

@@ -53,11 +53,13 @@ BattlePlayer::~BattlePlayer() = default;
 void BattlePlayer::Initialize(ICarHost& host, IPhysics& physics, const std::vector<RoadPiece>& roadPieces,
                               RoadPath& roadPath, Math::Vector2 position, int playerIndex) {
     const CarConfiguration& config = *CarConfig;
-    targetGenerator = std::make_unique<SteeringTargetGenerator>(config, roadPieces, roadPath, config.TractionChangeSmoothing);
+    targetGenerator =
+        std::make_unique<SteeringTargetGenerator>(config, roadPieces, roadPath, config.TractionChangeSmoothing);
     Transmission transmission(Transmission::TransmissionType::SemiAuto, kIdleRPM, kRedlineRPM, config.AccelerationCurve,
                               config.MaxGearSpeedsMPH);
     Car = std::make_unique<BulletCarPhysics>(host, isPlayer, *Input, physics, config, roadPieces, roadPath,
-                                             *targetGenerator, std::move(transmission), BattleCarLevelUpState, playerIndex);
+                                             *targetGenerator, std::move(transmission), BattleCarLevelUpState,
+                                             playerIndex);
     Car->ResetCarPosition(position, /*useOptimalPath=*/false);
     Car->InitCar();
     SubscribeToCar();
@@ -84,8 +86,10 @@ void BattlePlayer::SubscribeToCar() {
         OnAirTimeEnd(duration, distance, distanceOnRoad);
     });
     carEvents += Car->RoadTimeStart.Subscribe([this] { OnRoadTimeStart(); });
-    carEvents += Car->RoadTimeUpdate.Subscribe([this](float duration, float distance) { OnRoadTimeUpdate(duration, distance); });
-    carEvents += Car->RoadTimeEnd.Subscribe([this](float duration, float distance) { OnRoadTimeEnd(duration, distance); });
+    carEvents +=
+        Car->RoadTimeUpdate.Subscribe([this](float duration, float distance) { OnRoadTimeUpdate(duration, distance); });
+    carEvents +=
+        Car->RoadTimeEnd.Subscribe([this](float duration, float distance) { OnRoadTimeEnd(duration, distance); });
     carEvents += Car->BattleCollectibleTriggerVolumeCollision.Subscribe([this](ICollisionObject& trigger) {
         if (auto* collectible = trigger.GetUserPointerAs<IBattleCollectible>()) OnCollectibleTouched(*collectible);
     });
@@ -106,7 +110,8 @@ void BattlePlayer::CleanUp() {
 }
 
 void BattlePlayer::AddStuntPoints(int amount, const std::string& reason) {
-    const float scaled = CarConfig->StuntPointsMultiplier * BattleCarLevelUpState.StuntPointsMultiplier * static_cast<float>(amount);
+    const float scaled =
+        CarConfig->StuntPointsMultiplier * BattleCarLevelUpState.StuntPointsMultiplier * static_cast<float>(amount);
     stuntPointsTotal = SaturatingSum(stuntPointsTotal, Math::Util::TruncateToInt(scaled + 0.5f));
     StuntPointRecord& record = stuntPointsGained.Enqueue();
     record.Amount = amount;
@@ -138,9 +143,13 @@ void BattlePlayer::RemoveAllSufferedEffects(std::span<const ItemName> exceptions
     if (IsGhost) AddSufferedEffect(ItemName::Ghost);
 }
 
-float BattlePlayer::GetSharedItemCooldown(int itemIndex) const { return TimeLeft(SharedItemCooldowns, itemIndex); }
+float BattlePlayer::GetSharedItemCooldown(int itemIndex) const {
+    return TimeLeft(SharedItemCooldowns, itemIndex);
+}
 
-float BattlePlayer::GetUtilityCooldown(int itemIndex) const { return TimeLeft(UtilityCooldowns, itemIndex); }
+float BattlePlayer::GetUtilityCooldown(int itemIndex) const {
+    return TimeLeft(UtilityCooldowns, itemIndex);
+}
 
 void BattlePlayer::TickCooldowns() {
     for (auto* cooldowns : {&SharedItemCooldowns, &UtilityCooldowns}) {
@@ -151,7 +160,8 @@ void BattlePlayer::TickCooldowns() {
 }
 
 bool BattlePlayer::IsItemLocked(int itemIndex) const {
-    return (ItemDisableMask & Item::SlotBit(itemIndex)) != 0 || (itemIndex == 0 && !BattleCarLevelUpState.Gadget1Enabled) ||
+    return (ItemDisableMask & Item::SlotBit(itemIndex)) != 0 ||
+           (itemIndex == 0 && !BattleCarLevelUpState.Gadget1Enabled) ||
            (itemIndex == 1 && !BattleCarLevelUpState.Gadget2Enabled);
 }
 

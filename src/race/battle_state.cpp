@@ -82,11 +82,17 @@ int BattleState::Countdown() const {
     return std::max(Math::Util::TruncateToInt(1 - static_cast<float>(ticks) * kFixedTimeStepSec), 0);
 }
 
-float BattleState::RaceTimer() const { return std::max(static_cast<float>(ticks) * kFixedTimeStepSec, 0.0f); }
+float BattleState::RaceTimer() const {
+    return std::max(static_cast<float>(ticks) * kFixedTimeStepSec, 0.0f);
+}
 
-const Racers& BattleState::Players() const { return Game.Players; }
+const Racers& BattleState::Players() const {
+    return Game.Players;
+}
 
-std::vector<std::uint8_t> BattleState::SerializeGhost() const { return recorder->Serialize(); }
+std::vector<std::uint8_t> BattleState::SerializeGhost() const {
+    return recorder->Serialize();
+}
 
 void BattleState::FinishBattle(bool recordResult) {
     if (std::exchange(battleFinished, true)) return;
@@ -118,9 +124,13 @@ bool BattleState::OutcomeCountsForBalancing() const {
     return Game.TrackMetaData.Type == TrackType::Normal && !Game.TrackMetaData.IsGhostTrack;
 }
 
-TrackType BattleState::CurrentTrackType() const { return Game.TrackConfig.TrackType; }
+TrackType BattleState::CurrentTrackType() const {
+    return Game.TrackConfig.TrackType;
+}
 
-void BattleState::DisableCounters() { BattleEventBroker::DisableCounters = true; }
+void BattleState::DisableCounters() {
+    BattleEventBroker::DisableCounters = true;
+}
 
 BulletCarPhysics* BattleState::FindCar(const ICollisionObject& chassis) {
     const BattlePlayer* racer = chassis.GetUserPointerAs<BattlePlayer>();

@@ -20,8 +20,8 @@
 #include "race/stunts/stunt_points_manager.h"
 #include "services/account/player_account_details.h"
 #include "services/level_up/car_level_up_manager.h"
+#include "track/i_road_generator.h"
 #include "track/racing_line/road_path.h"
-#include "track/road_generator.h"
 #include "track/road_util.h"
 #include "vehicle/collision_object.h"
 #include "vehicle/physics.h"
@@ -53,7 +53,8 @@ void BattleState::SetUpRace() {
     itemRunner = std::make_unique<ItemRunner>(*this);
     for (const auto& racer : Players()) {
         Game.StuntPointsManager->StartRace(*racer, racer.get() == &LocalPlayer());
-        racer->BattleCarLevelUpState = Game.CarLevelUpManager->CalculateBattleState(racer->CarConfig->VehicleID, racer->CarLevel);
+        racer->BattleCarLevelUpState =
+            Game.CarLevelUpManager->CalculateBattleState(racer->CarConfig->VehicleID, racer->CarLevel);
     }
     track.TrackVisuals->Enable();
 }
@@ -63,8 +64,9 @@ void BattleState::BuildTrack() {
     physics.Initialize();
     physics.SetGravity(WorldConfig.Gravity);
     for (IBattleCollectible* collectible : track.Collectibles) {
-        physics.CreateGhostSphere(collectible->Position(), collectible->TriggerRadius(), CollisionTypes::Collectible,
-                                  CollisionTypes::Car | CollisionTypes::CarNoTrackCollision)
+        physics
+            .CreateGhostSphere(collectible->Position(), collectible->TriggerRadius(), CollisionTypes::Collectible,
+                               CollisionTypes::Car | CollisionTypes::CarNoTrackCollision)
             .SetUserPointer(collectible);
     }
 

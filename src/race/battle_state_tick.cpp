@@ -76,7 +76,8 @@ void BattleState::ApplyHint(BattlePlayer& racer) const {
         return;
     }
     const AICarCatchUpMode mode = racer.Car->AICatchUpMode;
-    if (mode == AICarCatchUpMode::CatchUpMajor || (mode != AICarCatchUpMode::SlowDownMajor && driver->DriveSkillfully)) {
+    if (mode == AICarCatchUpMode::CatchUpMajor ||
+        (mode != AICarCatchUpMode::SlowDownMajor && driver->DriveSkillfully)) {
         racer.Input->ApplyAIHintIfAvailable(driver->UseOfDriftHintDisallowed);
     }
 }

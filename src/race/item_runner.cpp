@@ -57,7 +57,8 @@ void ItemRunner::ReportWallHits() {
 void ItemRunner::Recharge(BattlePlayer& racer) const {
     const Racers& racers = race.Players();
     const auto lastPosition = static_cast<float>(racers.size() - 1);
-    const float normalizedPosition = lastPosition > 0 ? static_cast<float>(racer.CurrentRacePosition) / lastPosition : 0;
+    const float normalizedPosition =
+        lastPosition > 0 ? static_cast<float>(racer.CurrentRacePosition) / lastPosition : 0;
     for (const auto& item : racer.Items) {
         if (item && item->CanRecharge(racer.CurrentRacePosition, racers)) {
             item->TickCoolDown(normalizedPosition, racer.BattleCarLevelUpState.GadgetRechargeMultiplier);
@@ -70,7 +71,8 @@ void ItemRunner::HandleButtons(BattlePlayer& racer) {
         const Item::Item* item = racer.Items[index].get();
         if (!item) continue;
         if (TakeFlag(racer.Input->ItemButtonDownFlags, index)) TryUse(racer, static_cast<int>(index), true);
-        if (item->ReleaseCheck && TakeFlag(racer.Input->ItemButtonUpFlags, index)) TryUse(racer, static_cast<int>(index), false);
+        if (item->ReleaseCheck && TakeFlag(racer.Input->ItemButtonUpFlags, index))
+            TryUse(racer, static_cast<int>(index), false);
     }
 }
 
@@ -130,14 +132,16 @@ void ItemRunner::RunStartStage(ItemEffectCallbackInfo& slot) {
 void ItemRunner::RunUpdateStage(ItemEffectCallbackInfo& slot) {
     if (Wait(slot.PreUpdateDelayRemaining)) return;
     if (!slot.Effect->Update || slot.Effect->Update(race, slot.Args)) {
-        if (slot.Item->IsProjectile && slot.Args.ProjectileInfo.HitPlayer) ReportProjectile(EventType::ProjectileHit, slot);
+        if (slot.Item->IsProjectile && slot.Args.ProjectileInfo.HitPlayer)
+            ReportProjectile(EventType::ProjectileHit, slot);
         slot.RunUpdate = false;
         return;
     }
     if (slot.Args.CurrentEffectPhase != slot.PreviousFramePhase) {
         slot.PreviousFramePhase = slot.Args.CurrentEffectPhase;
         slot.Args.ResetPhaseTime();
-        slot.Item->IsTrap ? ReportTrap(EventType::ItemEffectPhaseChange, slot) : ReportPhase(EventType::ItemEffectPhaseChange, slot);
+        slot.Item->IsTrap ? ReportTrap(EventType::ItemEffectPhaseChange, slot)
+                          : ReportPhase(EventType::ItemEffectPhaseChange, slot);
     }
     ReportProjectileOrPhase(EventType::ItemEffectUpdated, slot);
     slot.Args.Tick();
@@ -145,19 +149,20 @@ void ItemRunner::RunUpdateStage(ItemEffectCallbackInfo& slot) {
 
 void ItemRunner::RunEndStage(ItemEffectCallbackInfo& slot) {
     if (Wait(slot.PreEndDelayRemaining)) return;
-    slot.Item->IsTrap ? ReportTrap(EventType::ItemExpired, slot) : ReportProjectileOrPhase(EventType::ItemExpired, slot);
+    slot.Item->IsTrap ? ReportTrap(EventType::ItemExpired, slot)
+                      : ReportProjectileOrPhase(EventType::ItemExpired, slot);
     slot.Item->IsActive = false;
     slot = {};
 }
 
 void ItemRunner::ReportPhase(EventType type, const ItemEffectCallbackInfo& slot) {
-    race.ItemEventQueue.Enqueue(
-        ItemEvent::ForPhase(type, slot.Item->Name, slot.Args.UserIndex, slot.Item->UsesLeft, slot.Args.CurrentEffectPhase));
+    race.ItemEventQueue.Enqueue(ItemEvent::ForPhase(type, slot.Item->Name, slot.Args.UserIndex, slot.Item->UsesLeft,
+                                                    slot.Args.CurrentEffectPhase));
 }
 
 void ItemRunner::ReportProjectile(EventType type, const ItemEffectCallbackInfo& slot) {
-    race.ItemEventQueue.Enqueue(
-        ItemEvent::ForProjectile(type, slot.Item->Name, slot.Args.UserIndex, slot.Args.ProjectileInfo, slot.Item->UsesLeft));
+    race.ItemEventQueue.Enqueue(ItemEvent::ForProjectile(type, slot.Item->Name, slot.Args.UserIndex,
+                                                         slot.Args.ProjectileInfo, slot.Item->UsesLeft));
 }
 
 void ItemRunner::ReportTrap(EventType type, const ItemEffectCallbackInfo& slot) {

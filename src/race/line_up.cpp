@@ -10,8 +10,8 @@
 namespace Brimvale {
 namespace {
 
-constexpr float kGridSpacing = 6;         // Metres, both ways.
-constexpr float kFirstRowDistance = 8;    // Metres past the start line.
+constexpr float kGridSpacing = 6;           // Metres, both ways.
+constexpr float kFirstRowDistance = 8;      // Metres past the start line.
 constexpr float kSameSlotTolerance = 0.1f;  // Metres.
 
 }  // namespace
@@ -75,7 +75,8 @@ int SolveItemDisableMask(const Item::ItemSet& items, std::span<const Item::ItemN
     int mask = 0;
     int slot = 0;
     for (const auto& item : items) {
-        if (!item || std::ranges::find(allowedItemNames, item->Name) == allowedItemNames.end()) mask |= Item::SlotBit(slot);
+        if (!item || std::ranges::find(allowedItemNames, item->Name) == allowedItemNames.end())
+            mask |= Item::SlotBit(slot);
         ++slot;
     }
     return mask;

@@ -31,7 +31,8 @@ constexpr float kSlowDownMajorGap = 300;
 float PositionValue(const BattlePlayer& racer, const std::vector<RoadPiece>& roadPieces) {
     const int index = racer.RoadPieceIndex();
     const RoadPiece& piece = roadPieces.at(static_cast<std::size_t>(index));
-    const float fraction = (RoadUtil::WSPositionToDistanceApprox(piece, racer.Car->CarPosition()) - piece.Distance) / piece.Length();
+    const float fraction =
+        (RoadUtil::WSPositionToDistanceApprox(piece, racer.Car->CarPosition()) - piece.Distance) / piece.Length();
     return (std::isnan(fraction) ? 0 : fraction) + static_cast<float>(index) +
            static_cast<float>(racer.LapsCompleted() * std::ssize(roadPieces));
 }
@@ -52,7 +53,8 @@ AICarCatchUpMode SolveCatchUpMode(const BulletCarPhysics& car, const Racers& rac
         const float leadInLap = distance - rival->Car->CarDistance();
         if (leadInLap != 0 && leadInLap > -kNearBehind && leadInLap < kNearAhead) return AICarCatchUpMode::None;
 
-        const float lead = DistanceWithLaps(car, totalTrackDistance) - DistanceWithLaps(*rival->Car, totalTrackDistance);
+        const float lead =
+            DistanceWithLaps(car, totalTrackDistance) - DistanceWithLaps(*rival->Car, totalTrackDistance);
         if (!smallestLead || std::abs(lead) < std::abs(*smallestLead)) smallestLead = lead;
     }
     return smallestLead ? CatchUpModeForLead(*smallestLead, car.AICatchUpMode) : AICarCatchUpMode::None;
@@ -76,15 +78,17 @@ void UpdateRacePositions(const Racers& racers, const std::vector<RoadPiece>& roa
         if (!racers[slot]->ComputerDriver()) lead = std::min(lead.value_or(position), position);
     }
     for (const auto& racer : racers) {
-        racer->Car->CurrentRacePositionSpeedBonus = RacePositionSpeedBonus(
-            racer->CurrentRacePosition - lead.value_or(0), tutorial, !balancer.AIShouldNotCatchUp(racer->LapsCompleted()));
+        racer->Car->CurrentRacePositionSpeedBonus =
+            RacePositionSpeedBonus(racer->CurrentRacePosition - lead.value_or(0), tutorial,
+                                   !balancer.AIShouldNotCatchUp(racer->LapsCompleted()));
     }
 }
 
 float RacePositionSpeedBonus(int placesBehind, bool tutorial, bool mayCatchUp) {
     const auto places = static_cast<float>(placesBehind);
     if (placesBehind < 0) {
-        return tutorial ? kTutorialDecrementPerPlacementAhead * places : kSpeedBonusDecrementPerPlacementAhead * (places + 1);
+        return tutorial ? kTutorialDecrementPerPlacementAhead * places
+                        : kSpeedBonusDecrementPerPlacementAhead * (places + 1);
     }
     return tutorial || !mayCatchUp ? 0 : kSpeedBonusIncrementPerPlacementBehind * places;
 }
@@ -92,7 +96,8 @@ float RacePositionSpeedBonus(int placesBehind, bool tutorial, bool mayCatchUp) {
 void UpdateCarCatchUpStates(const Racers& racers, float totalTrackDistance) {
     for (const auto& racer : racers) {
         BulletCarPhysics& car = *racer->Car;
-        car.AICatchUpMode = racer->ComputerDriver() ? SolveCatchUpMode(car, racers, totalTrackDistance) : AICarCatchUpMode::None;
+        car.AICatchUpMode =
+            racer->ComputerDriver() ? SolveCatchUpMode(car, racers, totalTrackDistance) : AICarCatchUpMode::None;
     }
 }
 

@@ -28,9 +28,13 @@ void BattleResultState::QuitAction() {
     Game.ReturnToMainMenuFromBattle(true);
 }
 
-const BattleResult& BattleResultState::Result() const { return Game.BattleResult; }
+const BattleResult& BattleResultState::Result() const {
+    return Game.BattleResult;
+}
 
-const TrackMetaData& BattleResultState::TrackMetaData() const { return Game.TrackMetaData; }
+const TrackMetaData& BattleResultState::TrackMetaData() const {
+    return Game.TrackMetaData;
+}
 
 void BattleResultState::ForgetRetries() {
     resendCount = 0;

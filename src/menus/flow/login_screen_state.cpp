@@ -22,7 +22,9 @@ void LoginScreenState::OnEnter() {
     if (!IsFirstTimePlayer()) PerformLogin(false, std::nullopt);
 }
 
-bool LoginScreenState::IsFirstTimePlayer() const { return Game.Backend.UserId().value_or("").empty(); }
+bool LoginScreenState::IsFirstTimePlayer() const {
+    return Game.Backend.UserId().value_or("").empty();
+}
 
 void LoginScreenState::PerformLogin(bool startFTUE, const std::optional<std::string>& playerName) {
     if (std::exchange(loggingIn, true)) return;
@@ -43,7 +45,8 @@ void LoginScreenState::OnSignedIn(const std::shared_ptr<const GlobalGameConstant
     Engine::LogExceptions([this] { CheckForErrors(); });
     if (!constants) {
         loggingIn = false;
-        return Game.HandleBackendError("Login request did not provide the game with the proper global game constant set.");
+        return Game.HandleBackendError(
+            "Login request did not provide the game with the proper global game constant set.");
     }
     Game.SpecifyGlobalConstants(constants);
     CheckVersion(constants->RequiredGameVersion);

@@ -40,7 +40,8 @@ public:
     Engine::Event<const TrackMetaData&> OnTutorialStarting;
 
 private:
-    void OnSignedIn(const std::shared_ptr<const GlobalGameConstants>& constants, bool startFTUE, const std::function<void()>& retry);
+    void OnSignedIn(const std::shared_ptr<const GlobalGameConstants>& constants, bool startFTUE,
+                    const std::function<void()>& retry);
     void OfferRetry(const std::function<void()>& retry);
     void CheckVersion(const std::string& requiredVersion);
     void CheckForErrors();

@@ -28,23 +28,41 @@ MainMenuState::MainMenuState(Brimvale::Game& game)
     menuStateMachine.AddAvailableState<LeaderboardScreenState>(game);
 }
 
-void MainMenuState::HomeScreenAction() { Show(typeid(HomeScreenState)); }
+void MainMenuState::HomeScreenAction() {
+    Show(typeid(HomeScreenState));
+}
 
-void MainMenuState::RaceScreenAction() { Show(typeid(RaceScreenState)); }
+void MainMenuState::RaceScreenAction() {
+    Show(typeid(RaceScreenState));
+}
 
-void MainMenuState::ChallengesScreenAction() { Show(typeid(ChallengeScreenState)); }
+void MainMenuState::ChallengesScreenAction() {
+    Show(typeid(ChallengeScreenState));
+}
 
-void MainMenuState::CollectionScreenAction() { Show(typeid(CollectionScreenState)); }
+void MainMenuState::CollectionScreenAction() {
+    Show(typeid(CollectionScreenState));
+}
 
-void MainMenuState::ShopAction() { Show(typeid(ShopScreenState)); }
+void MainMenuState::ShopAction() {
+    Show(typeid(ShopScreenState));
+}
 
-void MainMenuState::OptionsAction() { Show(typeid(OptionsScreenState)); }
+void MainMenuState::OptionsAction() {
+    Show(typeid(OptionsScreenState));
+}
 
-void MainMenuState::RewardCardsAction() { Show(typeid(RewardCardsScreenState)); }
+void MainMenuState::RewardCardsAction() {
+    Show(typeid(RewardCardsScreenState));
+}
 
-void MainMenuState::LeaderboardAction() { Show(typeid(LeaderboardScreenState)); }
+void MainMenuState::LeaderboardAction() {
+    Show(typeid(LeaderboardScreenState));
+}
 
-void MainMenuState::ViewLastChestItemsAutomaticAction() { Show(typeid(ViewLastChestItemsState)); }
+void MainMenuState::ViewLastChestItemsAutomaticAction() {
+    Show(typeid(ViewLastChestItemsState));
+}
 
 bool MainMenuState::ShouldChangeToLastOpenedRewardChestItems() const {
     return currentState != typeid(ViewLastChestItemsState) &&

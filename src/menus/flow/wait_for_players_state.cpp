@@ -42,7 +42,9 @@ void WaitForPlayersState::QuitAction() {
     Game.GameState.SetState<MainMenuState>();
 }
 
-int WaitForPlayersState::MaxPlayers() const { return Game.TrackConfig.MaxPlayers; }
+int WaitForPlayersState::MaxPlayers() const {
+    return Game.TrackConfig.MaxPlayers;
+}
 
 void WaitForPlayersState::AbandonAttempt() {
     ++currentAttempt;

@@ -35,10 +35,10 @@ public:
     int PlayerCount() const { return static_cast<int>(connections.size()); }
     int MaxPlayers() const;
 
-    bool AllowBattle = false;         ///< The race may begin.
-    bool ErrorWhileEntering = false;  ///< It never will.
-    int Retrying = 0;                 ///< Failed attempts so far, while a retry is on offer.
-    bool Timeouted = false;           ///< A retry is on offer.
+    bool AllowBattle = false;                     ///< The race may begin.
+    bool ErrorWhileEntering = false;              ///< It never will.
+    int Retrying = 0;                             ///< Failed attempts so far, while a retry is on offer.
+    bool Timeouted = false;                       ///< A retry is on offer.
     std::function<void()> PlayGameTimeoutAction;  ///< That retry. The presentation takes it for its dialog.
 
 private:

@@ -11,7 +11,9 @@
 
 namespace Brimvale {
 
-const std::vector<RewardChest>& HomeScreenState::GetRewardChests() const { return Account().RewardChests; }
+const std::vector<RewardChest>& HomeScreenState::GetRewardChests() const {
+    return Account().RewardChests;
+}
 
 RewardChest* HomeScreenState::GetRewardChestForSlot(int slot) const {
     std::vector<RewardChest>& chests = Account().RewardChests;

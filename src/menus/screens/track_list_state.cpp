@@ -15,7 +15,8 @@ constexpr int kMostRetries = 3;
 
 }  // namespace
 
-TrackListState::TrackListState(Brimvale::Game& game, VehicleSelectionScreenState& vehicleSelection, std::string displayCategory)
+TrackListState::TrackListState(Brimvale::Game& game, VehicleSelectionScreenState& vehicleSelection,
+                               std::string displayCategory)
     : MenuState(game), VehicleSelection(vehicleSelection), displayCategory(std::move(displayCategory)) {}
 
 void TrackListState::OnEnter() {
@@ -26,7 +27,9 @@ void TrackListState::OnEnter() {
     VehicleSelection.OnEnter();
 }
 
-void TrackListState::OnExit() { VehicleSelection.OnExit(); }
+void TrackListState::OnExit() {
+    VehicleSelection.OnExit();
+}
 
 void TrackListState::LoadTracksList() {
     Game.MainThread.Then(Game.Backend.GetTracksList(), [this](const auto& list) {
@@ -47,7 +50,8 @@ void TrackListState::SetTrackList(std::vector<TrackMetaData> list) {
     OnTracksLoaded();
 }
 
-void TrackListState::PlayGameAction(const TrackMetaData& track, std::function<void()> afterResponseGot, int retryCount) {
+void TrackListState::PlayGameAction(const TrackMetaData& track, std::function<void()> afterResponseGot,
+                                    int retryCount) {
     if (std::exchange(playActionRequested, true)) return;
     // Copied first: beginning the wait drops the last retry, which may be what holds `track`.
     PlayAction play{.Track = track, .AfterResponseGot = std::move(afterResponseGot), .RetryCount = retryCount};
@@ -63,7 +67,9 @@ void TrackListState::PlayGameAction(const TrackMetaData& track, std::function<vo
     });
 }
 
-WaitForPlayersState& TrackListState::Wait() const { return *Game.GetAvailableState<WaitForPlayersState>(); }
+WaitForPlayersState& TrackListState::Wait() const {
+    return *Game.GetAvailableState<WaitForPlayersState>();
+}
 
 /// Ends the play action, unless the player has abandoned it: then the list and the wait may belong to another by now.
 bool TrackListState::TryConclude(const PlayAction& play) {
@@ -92,7 +98,9 @@ void TrackListState::OnStartTimedOut(const PlayAction& play) {
     if (play.RetryCount >= kMostRetries) return Game.HandleBackendError("Timeout while entering the battle");
     Wait().Retrying = play.RetryCount + 1;
     Wait().Timeouted = true;
-    Wait().PlayGameTimeoutAction = [this, play] { PlayGameAction(play.Track, play.AfterResponseGot, play.RetryCount + 1); };
+    Wait().PlayGameTimeoutAction = [this, play] {
+        PlayGameAction(play.Track, play.AfterResponseGot, play.RetryCount + 1);
+    };
 }
 
 }  // namespace Brimvale

@@ -6,7 +6,9 @@
 
 namespace Brimvale {
 
-void VehicleSelectionScreenState::OnEnter() { SelectedVehicleIndex = Game.LocalPlayerCarConfigIndex; }
+void VehicleSelectionScreenState::OnEnter() {
+    SelectedVehicleIndex = Game.LocalPlayerCarConfigIndex;
+}
 
 const CarConfiguration& VehicleSelectionScreenState::SelectedVehicle() const {
     return *Game::AllCarConfigs.at(static_cast<std::size_t>(SelectedVehicleIndex));

@@ -23,8 +23,12 @@ public:
     bool HasUsedSelectedVehicle() const;
 
     // `mapping` takes a place to an index, and `reverseMapping` an index to a place. Both ends wrap round.
-    void PrevVehicleAction(const Mapping& mapping = {}, const Mapping& reverseMapping = {}) { Step(-1, mapping, reverseMapping); }
-    void NextVehicleAction(const Mapping& mapping = {}, const Mapping& reverseMapping = {}) { Step(1, mapping, reverseMapping); }
+    void PrevVehicleAction(const Mapping& mapping = {}, const Mapping& reverseMapping = {}) {
+        Step(-1, mapping, reverseMapping);
+    }
+    void NextVehicleAction(const Mapping& mapping = {}, const Mapping& reverseMapping = {}) {
+        Step(1, mapping, reverseMapping);
+    }
 
     int SelectedVehicleIndex = 0;  ///< Into Game::AllCarConfigs.
 

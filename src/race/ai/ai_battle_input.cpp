@@ -35,10 +35,12 @@ constexpr float kRightEdgeZone = 0.9f;
 AIBattleInput::AIConfiguration AIBattleInput::AIConfiguration::Random(int skillLevelPercentage, Engine::Random& random,
                                                                       float range, const AIConfiguration& basis) {
     const auto vary = [&](float trait) { return Math::Util::Clamp01(trait + 0.5f * range * (random.Value() - 0.5f)); };
-    return {skillLevelPercentage, vary(basis.Foresight), vary(basis.TurnFear), vary(basis.Aggression), vary(basis.Reactions)};
+    return {skillLevelPercentage, vary(basis.Foresight), vary(basis.TurnFear), vary(basis.Aggression),
+            vary(basis.Reactions)};
 }
 
-AIBattleInput::AIBattleInput(const BattleState& battleState, int playerIndex, const AIConfiguration& aiConfig, int numItems)
+AIBattleInput::AIBattleInput(const BattleState& battleState, int playerIndex, const AIConfiguration& aiConfig,
+                             int numItems)
     : IBattleInput(numItems),
       AIConfig(aiConfig),
       battleState(battleState),
@@ -56,10 +58,13 @@ void AIBattleInput::Tick() {
 
 float AIBattleInput::CalculateMaxSpeed(float curvature) const {
     const float topSpeed = Player().CarConfig->MaxSpeedMetersPerSec;
-    return Math::Util::IsAlmostZero(curvature) ? topSpeed : std::min(topSpeed, std::sqrt(coeffFriction / std::abs(curvature)));
+    return Math::Util::IsAlmostZero(curvature) ? topSpeed
+                                               : std::min(topSpeed, std::sqrt(coeffFriction / std::abs(curvature)));
 }
 
-const BattlePlayer& AIBattleInput::Player() const { return *battleState.Players().at(static_cast<std::size_t>(playerIndex)); }
+const BattlePlayer& AIBattleInput::Player() const {
+    return *battleState.Players().at(static_cast<std::size_t>(playerIndex));
+}
 
 void AIBattleInput::UpdateSkillfullDrivingState() {
     if (skillfulDrivingSelectionCounter-- > 0) return;
@@ -99,8 +104,8 @@ void AIBattleInput::UpdateItemButtons() {
         for (std::size_t slot = 0; slot < self.Items.size(); ++slot) {
             if (self.IsItemLocked(static_cast<int>(slot))) continue;
             const Item::Item* item = self.Items[slot].get();
-            ItemButtonDownFlags.at(slot) =
-                random.Range(0, kItemUsageOdds) == 0 && item && item->AIUseCondition && item->AIUseCondition(self, *enemy);
+            ItemButtonDownFlags.at(slot) = random.Range(0, kItemUsageOdds) == 0 && item && item->AIUseCondition &&
+                                           item->AIUseCondition(self, *enemy);
         }
     }
 }

@@ -9,7 +9,8 @@ class BattlePlayer;
 class BattleState;
 
 /// A computer driver. Like everyone else it does not steer: it brakes for the bend ahead, drifts once the car is
-/// sliding anyway, and now and then presses an item. While it drives skilfully the race overrules it with learned hints.
+/// sliding anyway, and now and then presses an item. While it drives skilfully the race overrules it with learned
+/// hints.
 class AIBattleInput final : public IBattleInput {
 public:
     /// A driver's character. The four traits run from 0 to 1.
@@ -17,7 +18,8 @@ public:
         /// The character that the others are variations of.
         static constexpr AIConfiguration Optimal() { return {100, 0.339478f, 0.706815f, 0.4876616f, 0.5750566f}; }
         /// Each trait lies within a quarter of `range` of the basis.
-        static AIConfiguration Random(int skillLevelPercentage, Engine::Random& random, float range, const AIConfiguration& basis);
+        static AIConfiguration Random(int skillLevelPercentage, Engine::Random& random, float range,
+                                      const AIConfiguration& basis);
 
         int SkillLevelPercentage = 0;  ///< The share of the time in which it drives skilfully.
         float Foresight = 0;           ///< How far ahead it reads the racing line.

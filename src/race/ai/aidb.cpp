@@ -30,7 +30,9 @@ AIDB& AIDB::Instance() {
     return *instance;
 }
 
-void AIDB::Reset() { TheInstance().reset(); }
+void AIDB::Reset() {
+    TheInstance().reset();
+}
 
 void AIDB::Update(const std::string& trackId, const Racers& players, float timeDelta) {
     accumulatedTime += timeDelta;
@@ -67,7 +69,8 @@ AIData& AIDB::Table(const std::string& trackId, const std::string& carAIType) {
 void AIDB::SelectTables(const std::string& trackId, const Racers& players) {
     if (players.size() > currentDatas.size()) {
         throw std::logic_error(
-            "AIDB.maxAIDatas value is less than the amount of car. It should equal the absolute max amount of cars in any track.");
+            "AIDB.maxAIDatas value is less than the amount of car. It should equal the absolute max amount of cars in "
+            "any track.");
     }
     bool changed = learningInProgress.size() != players.size();
     for (std::size_t slot = 0; slot < players.size(); ++slot) {
@@ -88,8 +91,9 @@ void AIDB::LearnTick(const Racers& players) {
         if (players[slot]->ComputerDriver()) continue;
         const BulletCarPhysics& car = *players[slot]->Car;
         const IBattleInput& input = *players[slot]->Input;
-        learningInProgress[slot].Tick(*currentDatas[slot], car.CarDistance(), car.NormalizedX, car.CarSpeedMetersPerSec(),
-                                      car.NumCarResets, input.Boost(), input.Decelerate(), input.Drift());
+        learningInProgress[slot].Tick(*currentDatas[slot], car.CarDistance(), car.NormalizedX,
+                                      car.CarSpeedMetersPerSec(), car.NumCarResets, input.Boost(), input.Decelerate(),
+                                      input.Drift());
     }
 }
 

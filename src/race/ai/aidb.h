@@ -39,7 +39,7 @@ private:
     void LearnTick(const Racers& players);
     void UseLearnedTick(const Racers& players);
 
-    std::deque<AIData> data;  ///< Growing leaves the tables in place.
+    std::deque<AIData> data;                         ///< Growing leaves the tables in place.
     std::array<AIData*, kMaxRacers> currentDatas{};  ///< By racer.
     std::vector<AILearningData> learningInProgress;  ///< By racer.
     float accumulatedTime = 0;

@@ -15,7 +15,8 @@ BattlePlayback::BattlePlayback(BattlePlayer& player, const BattleRecord& battleR
     if (frameTickIdx == 0) return;
     ILogger& logger = HostLogger::Instance();
     logger.LogWarning("First frame of " + player.Name + "'s ghost record was not an InterpolationFrame.");
-    if (frameTickIdx == recordFrames.size()) logger.LogError("Ghost record of " + player.Name + " contained no InterpolationFrames.");
+    if (frameTickIdx == recordFrames.size())
+        logger.LogError("Ghost record of " + player.Name + " contained no InterpolationFrames.");
 }
 
 void BattlePlayback::Reset() {

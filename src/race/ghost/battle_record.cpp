@@ -8,7 +8,7 @@
 namespace Brimvale {
 namespace {
 
-constexpr float kLargestMagnitude = 1e5f;  // No distance, lane or speed of a real race comes near.
+constexpr float kLargestMagnitude = 1e5f;     // No distance, lane or speed of a real race comes near.
 constexpr std::size_t kMostFrames = 100'000;  // Over two hours. Runs could otherwise expand to gigabytes.
 
 void CheckNumbers(std::initializer_list<float> numbers) {
@@ -37,7 +37,9 @@ std::vector<RecordFrame> ExpandFrames(std::span<const RecordFramePacket> packets
         switch (BattleRecordUtil::GetFrameType(packets.front())) {
             case RecordFrameType::Interpolation: append(TakeFrame<InterpolationFrame>(packets)); break;
             case RecordFrameType::Simulation: append(TakeFrame<SimulationFrame>(packets)); break;
-            case RecordFrameType::Quantization: std::ranges::for_each(TakeFrame<QuantizationFrame>(packets).Dequantize(), append); break;
+            case RecordFrameType::Quantization:
+                std::ranges::for_each(TakeFrame<QuantizationFrame>(packets).Dequantize(), append);
+                break;
         }
     }
     return frames;
@@ -64,7 +66,8 @@ void BattleRecord::Deserialize(const std::vector<RoadPiece>& roadPieces) {
 }
 
 const BattleRecord::BattleRecordHeader& BattleRecord::Header() const {
-    if (needsDeserialization) throw SerializationError("Battle record must be deserialized before Header can be accessed.");
+    if (needsDeserialization)
+        throw SerializationError("Battle record must be deserialized before Header can be accessed.");
     return header;
 }
 

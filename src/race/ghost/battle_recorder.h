@@ -14,7 +14,8 @@ class BattleRecorder {
 public:
     static constexpr int RecorderVersion = RecordWriter::RecorderVersion;
 
-    BattleRecorder(const BattlePlayer& player, const std::vector<RoadPiece>& roadPieces) : player(player), roadPieces(roadPieces) {}
+    BattleRecorder(const BattlePlayer& player, const std::vector<RoadPiece>& roadPieces)
+        : player(player), roadPieces(roadPieces) {}
 
     /// Call once per racing tick, after the inputs and before the physics step.
     void Tick();

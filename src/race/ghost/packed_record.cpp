@@ -7,8 +7,6 @@
 namespace Brimvale {
 namespace {
 
-
-
 // These two fix the layout: they visit the fields in the order of the bytes.
 void VisitHeader(auto& header, auto visit) {
     visit(header.Version);
@@ -48,7 +46,8 @@ PackedRecord PackedRecord::FromBytes(std::span<const std::uint8_t> bytes) {
     };
 
     PackedRecord record;
-    if (bytes.size() < BattleRecord::BattleRecordHeader::kBytes) throw SerializationError("It is shorter than a header.");
+    if (bytes.size() < BattleRecord::BattleRecordHeader::kBytes)
+        throw SerializationError("It is shorter than a header.");
     VisitHeader(record.Header, read);
 
     const std::int32_t count = record.Header.FramePacketCount;

@@ -8,7 +8,10 @@ using namespace BattleRecordUtil;
 
 InterpolationFrame InterpolationFrame::Deserialize(std::span<const RecordFramePacket, FramePacketsNeeded> packets) {
     const RecordFramePacket& packet = packets[0];
-    return {.TrackDistance = packet.Float0, .RoadX = packet.Float1, .roadAngle = ShortToFloat(packet.Short), .Input = packet.Input};
+    return {.TrackDistance = packet.Float0,
+            .RoadX = packet.Float1,
+            .roadAngle = ShortToFloat(packet.Short),
+            .Input = packet.Input};
 }
 
 std::array<RecordFramePacket, InterpolationFrame::FramePacketsNeeded> InterpolationFrame::Serialize() const {
@@ -21,7 +24,8 @@ void InterpolationFrame::Initialize(const std::vector<RoadPiece>& roadPieces, fl
     RoadUtil::DistanceToRoadPiece(roadPieces, TrackDistance, index, t);
     const RoadPiece& piece = roadPieces.at(static_cast<std::size_t>(index));
     Position = RoadUtil::RoadLStoWS(piece, RoadX, t) + piece.Up * carVerticalRoadOffset;
-    Orientation = Math::Quaternion::Euler(RoadUtil::RoadBasisAsRotation(piece).EulerAngles() + Math::Vector3(0, roadAngle, 0));
+    Orientation =
+        Math::Quaternion::Euler(RoadUtil::RoadBasisAsRotation(piece).EulerAngles() + Math::Vector3(0, roadAngle, 0));
 }
 
 SimulationFrame SimulationFrame::Deserialize(std::span<const RecordFramePacket, FramePacketsNeeded> packets) {
@@ -32,7 +36,8 @@ SimulationFrame SimulationFrame::Deserialize(std::span<const RecordFramePacket, 
 }
 
 std::array<RecordFramePacket, SimulationFrame::FramePacketsNeeded> SimulationFrame::Serialize() const {
-    return {{{StartVelocity.x, StartVelocity.y, TickCount, WithFrameBits(input, 0)}, {StartVelocity.z, 0, PreTickCount, 0}}};
+    return {{{StartVelocity.x, StartVelocity.y, TickCount, WithFrameBits(input, 0)},
+             {StartVelocity.z, 0, PreTickCount, 0}}};
 }
 
 QuantizationFrame QuantizationFrame::Deserialize(std::span<const RecordFramePacket, FramePacketsNeeded> packets) {

@@ -15,7 +15,9 @@ constexpr std::size_t kShortestQuantizedRun = 4;          // A run takes three p
 /// Enough for ten minutes, so that recording does not allocate during a race.
 constexpr std::size_t kFramesReserved = 10 * 60 * kFramesPerSec / RecordWriter::RecorderGameTicksPerSerializedTicks;
 
-const InterpolationFrame& SampleOf(const RecordFrame& frame) { return std::get<InterpolationFrame>(frame); }
+const InterpolationFrame& SampleOf(const RecordFrame& frame) {
+    return std::get<InterpolationFrame>(frame);
+}
 
 /// Whether the group, with one more frame at its end, could still be rebuilt from its two ends.
 bool IsQuantizable(const RecordFrame& potentialFrame, std::span<const RecordFrame> group) {
@@ -62,7 +64,9 @@ std::vector<RecordFramePacket> ToPackets(std::span<const RecordFrame> frames) {
 
 }  // namespace
 
-RecordWriter::RecordWriter() { recordFrames.reserve(kFramesReserved); }
+RecordWriter::RecordWriter() {
+    recordFrames.reserve(kFramesReserved);
+}
 
 void RecordWriter::AddRoadTick(InterpolationFrame sample, float height) {
     heightSum += height;
@@ -78,8 +82,10 @@ void RecordWriter::AddAirTick(Math::Vector3 velocity, std::uint8_t input) {
         ++std::get<SimulationFrame>(recordFrames.back()).TickCount;
         return;
     }
-    const int ticksSinceSample = ticksSinceLanding == 0 ? 0 : (ticksSinceLanding - 1) % RecorderGameTicksPerSerializedTicks + 1;
-    recordFrames.emplace_back(SimulationFrame{.StartVelocity = velocity, .PreTickCount = static_cast<std::int16_t>(ticksSinceSample), .input = input});
+    const int ticksSinceSample =
+        ticksSinceLanding == 0 ? 0 : (ticksSinceLanding - 1) % RecorderGameTicksPerSerializedTicks + 1;
+    recordFrames.emplace_back(SimulationFrame{
+        .StartVelocity = velocity, .PreTickCount = static_cast<std::int16_t>(ticksSinceSample), .input = input});
     inSimPhase = true;
     ticksSinceLanding = 0;
 }

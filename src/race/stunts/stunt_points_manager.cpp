@@ -15,10 +15,26 @@ namespace {
 using Item::ItemName;
 using Trigger = StuntPointsManager::StuntEventTrigger;
 
-constexpr std::string_view kTriggerNames[] = {
-    "None", "StartRace", "EndRace", "BackFlip", "BackFlipWithGadget", "Item", "Utility", "RoadItem", "DriftDuration",
-    "AfterDriftBoost", "AirStart", "AirEnd", "AirDuration", "Velocity", "RamVehicle", "UpsideDownDuration",
-    "CarWasReset", "HitEnemyWithWeapon", "FinishLine", "FinishLineWithGadget"};
+constexpr std::string_view kTriggerNames[] = {"None",
+                                              "StartRace",
+                                              "EndRace",
+                                              "BackFlip",
+                                              "BackFlipWithGadget",
+                                              "Item",
+                                              "Utility",
+                                              "RoadItem",
+                                              "DriftDuration",
+                                              "AfterDriftBoost",
+                                              "AirStart",
+                                              "AirEnd",
+                                              "AirDuration",
+                                              "Velocity",
+                                              "RamVehicle",
+                                              "UpsideDownDuration",
+                                              "CarWasReset",
+                                              "HitEnemyWithWeapon",
+                                              "FinishLine",
+                                              "FinishLineWithGadget"};
 static_assert(std::size(kTriggerNames) == static_cast<std::size_t>(Trigger::FinishLineWithGadget) + 1);
 
 constexpr std::string_view kFieldNames[] = {"None", "TriggerCount", "ThresholdValue", "ItemName"};
@@ -50,8 +66,10 @@ void StuntPointsManager::LoadFrom(std::span<const StuntEventConfiguration> stunt
     eventConfigurations.clear();
     for (const StuntEventConfiguration& source : stuntEvents) {
         EventConfiguration rule{.EventId = source.ShortCode, .Amount = source.Amount, .Reason = source.Reason};
-        rule.Condition.Load(source.Condition, [](const std::string& name) { return ParseEnumerator(kFieldNames, name); });
-        eventConfigurations[static_cast<Trigger>(ParseEnumerator(kTriggerNames, source.Trigger))].push_back(std::move(rule));
+        rule.Condition.Load(source.Condition,
+                            [](const std::string& name) { return ParseEnumerator(kFieldNames, name); });
+        eventConfigurations[static_cast<Trigger>(ParseEnumerator(kTriggerNames, source.Trigger))].push_back(
+            std::move(rule));
     }
 }
 
@@ -70,7 +88,8 @@ void StuntPointsManager::EndRace(BattlePlayer& player) {
 }
 
 void StuntPointsManager::CrossFinishLine(BattlePlayer& player) {
-    TriggerOneTimeEvent(player, player.IsSufferingEffects(kGadgets) ? Trigger::FinishLineWithGadget : Trigger::FinishLine,
+    TriggerOneTimeEvent(player,
+                        player.IsSufferingEffects(kGadgets) ? Trigger::FinishLineWithGadget : Trigger::FinishLine,
                         static_cast<float>(player.TimeMS));
 }
 
@@ -91,7 +110,8 @@ void StuntPointsManager::ActivateUtility(BattlePlayer& player, ItemName name) {
 
 void StuntPointsManager::ActivateItem(BattlePlayer& player, ItemName name) {
     PlayerData* data = FindData(player);
-    if (data && !std::exchange(data->IsActivationAnnounced[name], false)) TriggerOneTimeEvent(player, Trigger::RoadItem, 0, name);
+    if (data && !std::exchange(data->IsActivationAnnounced[name], false))
+        TriggerOneTimeEvent(player, Trigger::RoadItem, 0, name);
 }
 
 void StuntPointsManager::HitEnemyWithWeapon(BattlePlayer& player, const BattlePlayer& /*target*/, ItemName item) {
@@ -107,7 +127,8 @@ void StuntPointsManager::UpdateDriftDuration(BattlePlayer& player, float duratio
 
 void StuntPointsManager::UpdateAfterDriftBoost(BattlePlayer& player) {
     PlayerData* data = FindData(player);
-    if (data && !std::exchange(data->AfterDriftBoostApplied, true)) TriggerOneTimeEvent(player, Trigger::AfterDriftBoost);
+    if (data && !std::exchange(data->AfterDriftBoostApplied, true))
+        TriggerOneTimeEvent(player, Trigger::AfterDriftBoost);
 }
 
 void StuntPointsManager::StartAirTime(BattlePlayer& player) {
@@ -133,16 +154,21 @@ void StuntPointsManager::UpdateVelocity(BattlePlayer& player, float velocity) {
     TriggerOneTimeEvent(player, Trigger::Velocity, velocity);
 }
 
-void StuntPointsManager::RamVehicle(BattlePlayer& player) { TriggerOneTimeEvent(player, Trigger::RamVehicle); }
+void StuntPointsManager::RamVehicle(BattlePlayer& player) {
+    TriggerOneTimeEvent(player, Trigger::RamVehicle);
+}
 
-void StuntPointsManager::CarWasReset(BattlePlayer& player) { TriggerOneTimeEvent(player, Trigger::CarWasReset); }
+void StuntPointsManager::CarWasReset(BattlePlayer& player) {
+    TriggerOneTimeEvent(player, Trigger::CarWasReset);
+}
 
 StuntPointsManager::PlayerData* StuntPointsManager::FindData(const BattlePlayer& player) {
     const auto found = playerData.find(&player);
     return found == playerData.end() ? nullptr : &found->second;
 }
 
-void StuntPointsManager::TriggerOneTimeEvent(BattlePlayer& player, Trigger trigger, float thresholdValue, ItemName item) {
+void StuntPointsManager::TriggerOneTimeEvent(BattlePlayer& player, Trigger trigger, float thresholdValue,
+                                             ItemName item) {
     PlayerData* racerData = FindData(player);
     if (!racerData || !eventConfigurations.contains(trigger)) return;
     for (const EventConfiguration& rule : eventConfigurations.at(trigger)) {
@@ -162,7 +188,8 @@ void StuntPointsManager::TriggerDurationEvent(BattlePlayer& player, Trigger trig
         // (a drift begun in the air). Otherwise it would be paid the difference to the last one, which can be negative.
         if (duration < kShortestStuntSecs || duration < data.LastDuration) data.LastDuration = 0;
         if (duration < kShortestStuntSecs) continue;
-        if (!EvaluateEventCondition(data, rule.Condition, duration, ItemName::None) || !TryPassRepeatLimit(data)) continue;
+        if (!EvaluateEventCondition(data, rule.Condition, duration, ItemName::None) || !TryPassRepeatLimit(data))
+            continue;
         const float points = (duration - data.LastDuration) * static_cast<float>(rule.Amount);
         player.AddStuntPoints(Math::Util::TruncateToInt(points + 0.5f), rule.Reason);
         data.LastDuration = duration;
