@@ -12,6 +12,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/component_registry.h"
+#include "engine/ui/ui_system.h"
 
 namespace Engine {
 
@@ -21,6 +22,7 @@ void RegisterEngineComponents() {
     registry.Add<LineRenderer, TrailRenderer, ParticleSystem>();
     registry.Add<BoxCollider, MeshCollider>();
     registry.Add<AudioListener, AudioSource>();
+    Ui::RegisterComponents();
 }
 
 }  // namespace Engine

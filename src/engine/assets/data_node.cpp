@@ -18,6 +18,11 @@ std::optional<Color> ParseHexColor(std::string_view digits) {
     return Color::FromRgba(Vec4(bits >> 24, bits >> 16 & 0xff, bits >> 8 & 0xff, bits & 0xff) / 255.0f);
 }
 
+std::optional<DataNode> ThemeSize(const DataNode& name) {
+    const auto size = name.IsString() ? Assets::FindInTheme("sizes", name.AsString()) : std::nullopt;
+    return size && size->IsNumber() ? size : std::nullopt;
+}
+
 }  // namespace
 
 struct DataNode::Source {
@@ -68,15 +73,13 @@ bool DataNode::AsBool() const {
 }
 
 int64_t DataNode::AsInteger() const {
+    if (const auto size = ThemeSize(*this)) return size->AsInteger();
     if (!value->is_number_integer()) Fail("expected a whole number");
     return value->get<int64_t>();
 }
 
 double DataNode::AsNumber() const {
-    if (IsString()) {
-        const auto size = Assets::FindInTheme("sizes", AsString());
-        if (size && size->IsNumber()) return size->AsNumber();
-    }
+    if (const auto size = ThemeSize(*this)) return size->AsNumber();
     if (!IsNumber()) Fail("expected a number or the name of a size in the theme");
     const auto number = value->get<double>();
     if (std::abs(number) > std::numeric_limits<float>::max()) Fail("the number is too large");

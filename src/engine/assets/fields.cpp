@@ -44,6 +44,9 @@ void Fields::ReadStyles(const DataNode& names) {
 }
 
 void Fields::ReadField(std::string_view key, const DataNode& node) {
+    for (const auto& [alias, read] : aliases) {
+        if (alias == key) return read(node);
+    }
     Entry* entry = FindEntry(key);
     if (!entry) {
         std::vector<std::string_view> keys;
@@ -72,6 +75,11 @@ void Fields::Remap(const CloneMap& copies) {
 const Operation* Fields::FindOperation(std::string_view name) const {
     const auto operation = std::ranges::find(operations, name, &Engine::Operation::Name);
     return operation == operations.end() ? nullptr : &*operation;
+}
+
+std::span<float> Fields::FindNumbers(std::string_view key) {
+    const Entry* entry = FindEntry(key);
+    return entry ? entry->Numbers : std::span<float>();
 }
 
 void AtNode(const DataNode& node, const std::function<void()>& action) {

@@ -42,12 +42,16 @@ public:
     /// A field that keeps its default when the data omits it. Keys must be literals.
     template <class T>
     void operator()(std::string_view key, T& value) {
-        Add({key, &value, &ReadErased<T>, &CopyErased<T>, &RemapErased<T>});
+        Add({key, &value, NumbersOf(value), &ReadErased<T>, &CopyErased<T>, &RemapErased<T>});
     }
     template <class T>
     void Required(std::string_view key, T& value) {
         (*this)(key, value);
         entries.back().IsRequired = true;
+    }
+    /// A key that is only another way to write listed fields.
+    void Alias(std::string_view key, std::function<void(const DataNode&)> read) {
+        aliases.emplace_back(key, std::move(read));
     }
     /// Lets the data give just this field's value in place of the whole object: `"Label": "Play"`.
     void Shorthand(std::string_view key) { shorthand = key; }
@@ -69,11 +73,14 @@ public:
     void CopyFrom(const Fields& source, const CloneMap& copies);
     void Remap(const CloneMap& copies);
     const Engine::Operation* FindOperation(std::string_view name) const;
+    /// The storage of a number, vector or colour field, for animators to write to; empty if there is no such field.
+    std::span<float> FindNumbers(std::string_view key);
 
 private:
     struct Entry {
         std::string_view Key;
         void* Value;
+        std::span<float> Numbers;
         void (*Read)(const DataNode&, void*);
         void (*Copy)(const void*, void*);
         void (*Remap)(void*, const CloneMap&);
@@ -81,6 +88,15 @@ private:
         bool WasRead = false;
     };
 
+    template <class T>
+    static std::span<float> NumbersOf([[maybe_unused]] T& value) {
+        if constexpr (std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
+                      std::is_same_v<T, Color>) {
+            return {reinterpret_cast<float*>(&value), sizeof(T) / sizeof(float)};
+        } else {
+            return {};
+        }
+    }
     template <class T>
     static void ReadErased(const DataNode& node, void* value) {
         ReadValue(node, *static_cast<T*>(value));
@@ -100,6 +116,7 @@ private:
     void ReadField(std::string_view key, const DataNode& node);
 
     std::vector<Entry> entries;
+    std::vector<std::pair<std::string_view, std::function<void(const DataNode&)>>> aliases;
     std::vector<Engine::Operation> operations;
     std::string_view shorthand;
 };

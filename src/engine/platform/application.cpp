@@ -8,6 +8,7 @@
 #include "engine/platform/quit_signals.h"
 #include "engine/platform/window_events.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/ui/ui_system.h"
 
 namespace Engine {
 namespace {
@@ -40,6 +41,7 @@ void Application::Step(float seconds) {
     if (hasRealWindow) HandleWindowEvents();
     if (paused) return;
     virtualClock.Advance(seconds);
+    Ui::ProcessInput();
     scene.RunFrame(seconds);
     if (hasRealWindow) {
         Draw();

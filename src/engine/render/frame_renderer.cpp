@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/gl/gpu.h"
+#include "engine/ui/ui_system.h"
 
 namespace Engine {
 namespace {
@@ -54,7 +55,7 @@ void FrameRenderer::DrawFrame() {
 
     BindTarget(nullptr, screen);
     painter.Begin(screen.x, screen.y);
-    LogExceptions([&] { PaintOverlay(painter); });
+    LogExceptions([&] { Ui::Draw(painter); });
     painter.End();
 }
 

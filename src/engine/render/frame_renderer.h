@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/base/event.h"
 #include "engine/render/painter.h"
 #include "engine/render/scene_pass.h"
 #include "engine/scene/ref.h"
@@ -26,9 +25,6 @@ public:
     void DrawFrame();
     void DrawCamera(Camera& camera);
     const Statistics& LastFrame() const { return statistics; }
-
-    /// Raised once a frame after the cameras, to paint over the screen.
-    Event<Painter&> PaintOverlay;
 
 private:
     void SortCameras();

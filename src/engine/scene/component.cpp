@@ -12,7 +12,7 @@ void Component::SetEnabled(bool value) {
 }
 
 CoroutineId Component::StartCoroutine(Coroutine coroutine) {
-    if (IsDestroyed() || !object->ActiveInHierarchy()) return CoroutineId::None;
+    if (Scene::IsTearingDown(*this) || !object->ActiveInHierarchy()) return CoroutineId::None;
     hasCoroutines = true;
     return Scene::Current().coroutines.Start(*this, std::move(coroutine));
 }
@@ -28,6 +28,7 @@ void Component::StopAllCoroutines() {
 void Component::Refresh() {
     const auto isLive = [this] { return !Scene::IsTearingDown(*this) && object->ActiveInHierarchy(); };
     if (!isLive()) StopAllCoroutines();
+    if (std::exchange(objectActive, isLive()) && !objectActive) LogExceptions([this] { OnObjectDeactivated(); });
     if (isLive() && !std::exchange(awake, true)) LogExceptions([this] { Awake(); });
 
     const bool shouldRun = enabled && isLive();

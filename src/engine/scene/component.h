@@ -52,6 +52,8 @@ protected:
     /// Once, before the first update.
     virtual void Start() {}
     virtual void OnDisable() {}
+    /// When the object stops being active, even if this is disabled.
+    virtual void OnObjectDeactivated() {}
     /// Only after `Awake`.
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -85,6 +87,7 @@ private:
     bool enabled = true;
     bool awake = false;
     bool started = false;
+    bool objectActive = false;
     bool running = false;
     bool hasCoroutines = false;
 };

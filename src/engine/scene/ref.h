@@ -37,13 +37,13 @@ private:
     friend class Scene;
     friend struct EntityId;
 
-    struct Slot {
+    struct HandleSlot {
         SceneEntity* Entity = nullptr;
         uint32_t Generation = 0;
     };
     void ReleaseSlot();
 
-    static inline std::vector<Slot> slots;
+    static inline std::vector<HandleSlot> slots;
     static inline std::vector<uint32_t> freeSlots;
 
     EntityId id;
@@ -53,7 +53,7 @@ private:
 
 inline SceneEntity* EntityId::Find() const {
     if (Generation == 0) return nullptr;
-    const SceneEntity::Slot& slot = SceneEntity::slots[Index];
+    const SceneEntity::HandleSlot& slot = SceneEntity::slots[Index];
     return slot.Generation == Generation ? slot.Entity : nullptr;
 }
 
