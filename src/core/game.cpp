@@ -30,7 +30,11 @@ Game::Game(ILogger& logger, IBackend& backend, IConnection* client, IServerConne
     allCarConfigsByVehicleID.clear();
     for (const auto& car : AllCarConfigs) allCarConfigsByVehicleID.emplace(car->VehicleID, car);
 
-    fixedTimeStepper.OnTick.Add([this] { GameState.Tick(); });
+    fixedTimeStepper.OnTick.Add([this] {
+ OnTickStarting();
+ GameState.Tick();
+ OnTicked();
+ });
     StuntPointsManager = std::make_unique<Brimvale::StuntPointsManager>();
     RewardCardsManager = std::make_unique<Brimvale::RewardCardsManager>(*this);
     CarLevelUpManager = std::make_unique<Brimvale::CarLevelUpManager>(*this);

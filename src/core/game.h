@@ -101,6 +101,8 @@ public:
 
     // The race: game_battle.cpp
 
+    /// Makes this the track of the next race, without ghosts. False when it has no configuration.
+    bool SelectTrack(const Brimvale::TrackMetaData& trackMetaData);
     /// Selects the track and asks the backend to start a race on it. Completes with false for an unknown track, and
     /// is cancelled when the backend cannot be reached.
     Engine::Future<bool> StartBattle(const Brimvale::TrackMetaData& trackMetaData);
@@ -130,6 +132,8 @@ public:
     /// Drained by Update. Continue every backend request through it: `MainThread.Then(request, ...)`.
     MainThreadQueue MainThread;
     Routes Navigation;
+    Engine::Event<> OnTickStarting;  ///< Before each logic tick, for tools that measure.
+    Engine::Event<> OnTicked;  ///< After it.
     const std::string ClientVersion;
     std::shared_ptr<const GlobalGameConstants> GameConstants;  ///< Absent until the first sign-in.
     Brimvale::Player Player;

@@ -9,15 +9,20 @@
 
 namespace Brimvale {
 
-Engine::Future<bool> Game::StartBattle(const Brimvale::TrackMetaData& trackMetaData) {
+bool Game::SelectTrack(const Brimvale::TrackMetaData& trackMetaData) {
     TrackMetaData = trackMetaData;
     const TrackConfiguration* config = FindTrackConfig(TrackMetaData.TrackID);
-    if (!config) return Engine::Future<bool>::FromValue(false);
+    if (!config) return false;
 
     // A race that goes ahead without an answer must not inherit the ghosts and the sub-track of the last one.
     TrackConfig = *config;
     BattleRecords.clear();
     SubTrackShortCode = StartBattleResponse::SubTrackShortCode = "NONE";
+    return true;
+}
+
+Engine::Future<bool> Game::StartBattle(const Brimvale::TrackMetaData& trackMetaData) {
+    if (!SelectTrack(trackMetaData)) return Engine::Future<bool>::FromValue(false);
     if (TrackConfig.TrackID == TrackConfiguration::kOfflineTrackID) return Engine::Future<bool>::FromValue(true);
 
     const CarConfiguration& car = LocalPlayerCarConfig();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace Brimvale {
@@ -23,6 +24,9 @@ public:
         if (Empty()) Clear();
         return true;
     }
+
+    /// What is queued, oldest first.
+    std::span<const T> Peek() const { return std::span(slots).subspan(head, Count()); }
 
     void Clear() { head = tail = 0; }
     bool Empty() const { return head == tail; }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/base/event.h"
+#include "race/racers.h"
+
+namespace Brimvale {
+
+class BattleState;
+
+/// Watches a race tick by tick and keeps the figures that the race itself does not.
+class RaceObserver {
+public:
+    struct Tally {
+        int Drifts = 0;     ///< Those long enough to be heard.
+        int ItemsUsed = 0;  ///< From the racer's own slots.
+    };
+
+    explicit RaceObserver(BattleState& race);
+
+    /// Covers every car's motion and score in every tick, so two races agree in it only if they agree bit for bit.
+    std::uint64_t StateHash = 14695981039346656037U;
+    int Ticks = 0;
+    double SetupSeconds = 0;  ///< CPU time of the first tick, in which the race is built.
+    double TickSeconds = 0;   ///< CPU time of all others.
+    std::array<Tally, kMaxRacers> Tallies{};
+
+private:
+    void OnTicked();
+    void CountItemUses();
+    void HashRacer(const BattlePlayer& racer);
+
+    BattleState& race;
+    double tickStart = 0;
+    std::size_t eventsBeforeTick = 0;
+    Engine::Subscriptions subscriptions;
+};
+
+}  // namespace Brimvale

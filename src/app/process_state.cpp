@@ -1,0 +1,21 @@
+#include "app/process_state.h"
+
+#include "core/util/name_generator.h"
+#include "engine/base/random.h"
+#include "race/ai/aidb.h"
+#include "race/battle_event_broker.h"
+#include "race/battle_state.h"
+#include "services/backend/backend_responses.h"
+
+namespace Brimvale {
+
+void ResetProcessState(std::uint64_t seed) {
+    Engine::Random::Shared() = Engine::Random(seed);
+    AIDB::Reset();
+    BattleState::Balancer = {};
+    BattleEventBroker::Reset();
+    Utils::NameGenerator::Reset();
+    StartBattleResponse::SubTrackShortCode = "NONE";
+}
+
+}  // namespace Brimvale
