@@ -31,10 +31,10 @@ Game::Game(ILogger& logger, IBackend& backend, IConnection* client, IServerConne
     for (const auto& car : AllCarConfigs) allCarConfigsByVehicleID.emplace(car->VehicleID, car);
 
     fixedTimeStepper.OnTick.Add([this] {
- OnTickStarting();
- GameState.Tick();
- OnTicked();
- });
+        OnTickStarting();
+        GameState.Tick();
+        OnTicked();
+    });
     StuntPointsManager = std::make_unique<Brimvale::StuntPointsManager>();
     RewardCardsManager = std::make_unique<Brimvale::RewardCardsManager>(*this);
     CarLevelUpManager = std::make_unique<Brimvale::CarLevelUpManager>(*this);

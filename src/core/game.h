@@ -133,7 +133,7 @@ public:
     MainThreadQueue MainThread;
     Routes Navigation;
     Engine::Event<> OnTickStarting;  ///< Before each logic tick, for tools that measure.
-    Engine::Event<> OnTicked;  ///< After it.
+    Engine::Event<> OnTicked;        ///< After it.
     const std::string ClientVersion;
     std::shared_ptr<const GlobalGameConstants> GameConstants;  ///< Absent until the first sign-in.
     Brimvale::Player Player;

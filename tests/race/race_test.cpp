@@ -16,8 +16,9 @@ using testing::IsEmpty;
 
 /// Does nothing, but is ready every two seconds and tempts every computer driver.
 std::shared_ptr<Item::Item> Dud(Item::ItemName name) {
-    return std::make_shared<Item::Item>(name, Item::ItemType::Regular, [](int, const Racers&) { return true; }, nullptr,
-                                        Item::ItemEffect{}, [](auto&, auto&) { return true; }, 2, 1, true);
+    return std::make_shared<Item::Item>(
+        name, Item::ItemType::Regular, [](int, const Racers&) { return true; }, nullptr, Item::ItemEffect{},
+        [](auto&, auto&) { return true; }, 2, 1, true);
 }
 
 struct Token : IBattleCollectible {
@@ -117,7 +118,8 @@ TEST(RaceTest, QuittingReportsOnceThatTheRaceWasNotCompleted) {
 
     ASSERT_EQ(f.Backend.Results.size(), 1U);
     const BattleResult& result = f.Backend.Results[0];
-    EXPECT_EQ(std::tie(result.CompletedRace, result.Placement, result.TimeMS, result.StuntPoints), std::tuple(0, 0, 0, 0));
+    EXPECT_EQ(std::tie(result.CompletedRace, result.Placement, result.TimeMS, result.StuntPoints),
+              std::tuple(0, 0, 0, 0));
     EXPECT_TRUE(f.Game.GameState.IsInState<MainMenuState>());
 }
 

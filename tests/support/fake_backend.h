@@ -43,15 +43,16 @@ public:
         for (const auto& answer : std::exchange(pending, {})) answer();
     }
 
-    Engine::Future<std::shared_ptr<const GlobalGameConstants>> Login(const std::optional<std::string>& playerName) override {
+    Engine::Future<std::shared_ptr<const GlobalGameConstants>> Login(
+        const std::optional<std::string>& playerName) override {
         if (playerName) Account.displayName = *playerName;
         return Answer(__func__, std::make_shared<const GlobalGameConstants>(Constants));
     }
     Engine::Future<std::shared_ptr<PlayerAccountDetails>> GetPlayerAccountDetails() override {
         return Answer(__func__, std::make_shared<PlayerAccountDetails>(Account));
     }
-    Engine::Future<std::shared_ptr<StartBattleResponse>> StartBattle(const std::string&, TrackType, const std::string&, int,
-                                                                     const VirtualGoods&) override {
+    Engine::Future<std::shared_ptr<StartBattleResponse>> StartBattle(const std::string&, TrackType, const std::string&,
+                                                                     int, const VirtualGoods&) override {
         auto answer = std::make_shared<StartBattleResponse>(SubTrack);
         for (const BattleRecord& ghost : Ghosts) answer->BattleRecords.push_back(std::make_shared<BattleRecord>(ghost));
         return Answer(__func__, answer);
@@ -84,7 +85,9 @@ public:
     Engine::Future<bool> OpenTimedRewardChest(int) override { return Answer(__func__, true); }
     Engine::Future<bool> AcknowledgeSeenLastOpenedRewardChestItems() override { return Answer(__func__, true); }
     Engine::Future<bool> SendRacingRewardOfferAccepted() override { return Answer(__func__, true); }
-    Engine::Future<bool> IAPVirtualGoodPurchaseValidation(const Sdk::StoreProduct&) override { return Answer(__func__, true); }
+    Engine::Future<bool> IAPVirtualGoodPurchaseValidation(const Sdk::StoreProduct&) override {
+        return Answer(__func__, true);
+    }
 
 private:
     template <typename T>

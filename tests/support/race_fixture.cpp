@@ -90,7 +90,8 @@ Game::Content RaceFixture::Prepare(std::vector<TrackConfiguration> tracks, std::
     ResetProcessState(seed);
     auto rules = std::make_shared<CloudConfiguration>();
     rules->CarLevelUps = {PathWithoutBonuses()};
-    rules->StuntEvents = {{"DRIFT", "DriftDuration", 100, "A long and graceful drift"}, {"FINISH", "FinishLine", 50, "Finish"}};
+    rules->StuntEvents = {{"DRIFT", "DriftDuration", 100, "A long and graceful drift"},
+                          {"FINISH", "FinishLine", 50, "Finish"}};
 
     Brimvale::Game::Content content{.TrackConfigs = std::move(tracks), .SharedItemsGenerator = Items};
     for (const char* car : kCarIDs) {
@@ -119,7 +120,8 @@ BattleState& RaceFixture::RegisterStates() {
 void RaceFixture::SignIn() {
     Game.GameState.SetState<LoginScreenState>();
     Run(1);
-    if (!RunUntil([this] { return Game.GameState.IsInState<MainMenuState>(); }, 1)) throw std::runtime_error("No sign-in.");
+    if (!RunUntil([this] { return Game.GameState.IsInState<MainMenuState>(); }, 1))
+        throw std::runtime_error("No sign-in.");
 }
 
 void RaceFixture::StartRace(std::size_t trackIndex) {

@@ -17,7 +17,8 @@ Autopilot::Autopilot(BattleState& race, Style style) : race(race) {
 void Autopilot::DriveLikeAComputer(IBattleInput& input) {
     const Item::ItemSet& items = race.LocalPlayer().Items;
     if (!driver) {
-        driver.emplace(race, BattleState::LocalPlayerIndex, AIBattleInput::AIConfiguration::Optimal(), static_cast<int>(items.size()));
+        driver.emplace(race, BattleState::LocalPlayerIndex, AIBattleInput::AIConfiguration::Optimal(),
+                       static_cast<int>(items.size()));
     }
     driver->Tick();
     input.Current = driver->Current;
@@ -26,7 +27,8 @@ void Autopilot::DriveLikeAComputer(IBattleInput& input) {
 
     for (std::size_t slot = 0; slot < items.size(); ++slot) {
         const Item::Item* item = items[slot].get();
-        if (item && !item->ReleaseCheck && !item->IsActive && item->IsCharged()) input.ItemButtonDownFlags.at(slot) = true;
+        if (item && !item->ReleaseCheck && !item->IsActive && item->IsCharged())
+            input.ItemButtonDownFlags.at(slot) = true;
     }
 }
 
