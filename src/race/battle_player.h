@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -113,7 +114,8 @@ public:
     int CurrentRacePosition = -1;  ///< 0 is leading.
     float SecsSinceLastItemUse = 0;
 
-    Item::PerItem<int> SufferedEffectCounts;  ///< How many effects of each item act on the racer.
+    Item::PerItem<int> SufferedEffectCounts;      ///< How many effects of each item act on the racer.
+    std::optional<float> TireFrictionBeforeSlip;  ///< Set while an oil slick has taken the grip.
     std::map<int, CooldownEntry> SharedItemCooldowns;
     std::map<int, CooldownEntry> UtilityCooldowns;
 

@@ -10,6 +10,7 @@ namespace Brimvale {
 /// first six items. Braking with the throttle held drifts.
 class HostBattleInput final : public IBattleInput {
 public:
+    void Reset() override;
     void Tick() override;
 
     void OnThrottleDown() { boostButtonDown = true; }
