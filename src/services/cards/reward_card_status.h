@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "services/cards/condition_data.h"
+#include "core/conditions/condition_data.h"
 
 namespace Brimvale {
 

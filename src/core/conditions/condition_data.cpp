@@ -1,4 +1,4 @@
-#include "services/cards/condition_data.h"
+#include "core/conditions/condition_data.h"
 
 #include <algorithm>
 

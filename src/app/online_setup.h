@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "services/online_services.h"
+
+namespace Brimvale {
+
+struct OnlineOptions {
+    std::string BackendUrl = {};  ///< Of a served backend; empty embeds one, with its database in the data folder.
+    bool Lockstep = false;        ///< Every answer takes exactly one frame, which makes a run repeatable.
+};
+
+/// Set the data folder and the clock first, and keep the result until the game is gone.
+/// Throws one sentence for a bad address or a broken settings asset.
+std::unique_ptr<OnlineServices> MakeOnlineServices(const OnlineOptions& options);
+
+}  // namespace Brimvale

@@ -1,0 +1,143 @@
+#include "sdk/backend/backend_connection.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/base/clock.h"
+#include "sdk/backend/backend_message.h"
+
+namespace Sdk {
+
+struct BackendConnection::Call {
+    BackendRequest Request;
+    Callback OnAnswer;
+    double Deadline = std::numeric_limits<double>::infinity();  ///< Steady seconds.
+    bool AwaitsSession = false;
+    bool LosesAnswer = false;
+    std::string Text;  ///< As it travels.
+    std::optional<BackendAnswer> Answer;
+
+    double TimeoutSeconds() const { return Request.TimeoutMS.value_or(kDefaultTimeoutMS) / 1000.0; }
+    void StartTimer() { Deadline = std::min(Deadline, Engine::Clock().SteadySeconds() + TimeoutSeconds()); }
+};
+
+BackendConnection::BackendConnection(std::unique_ptr<ITransport> transport, Pacing pacing)
+    : transport(std::move(transport)) {
+    if (pacing == Pacing::Background) worker = std::thread([this] { Work(); });
+}
+
+BackendConnection::~BackendConnection() {
+    {
+        const std::lock_guard lock(mutex);
+        closing = true;
+    }
+    wake.notify_one();
+    if (worker.joinable()) worker.join();
+    while (ExchangeNext()) {
+    }
+}
+
+void BackendConnection::Send(BackendRequest request, Callback callback) {
+    const auto call = outstanding.emplace_back(std::make_shared<Call>());
+    call->Request = std::move(request);
+    call->OnAnswer = std::move(callback);
+    call->AwaitsSession = call->Request.Durable && session.empty();
+    if (call->Request.TimeoutMS) call->StartTimer();
+    if (!call->AwaitsSession) Dispatch(call);
+}
+
+void BackendConnection::Update() {
+    if (!worker.joinable()) {
+        while (ExchangeNext()) {
+        }
+    }
+    // Callbacks may send, so this walks a copy; what they send is for a later update.
+    for (const auto& call : std::vector(outstanding)) {
+        const auto answer = TakeOutcome(*call);
+        if (!answer) continue;
+        std::erase(outstanding, call);
+        if (call->Request.Name == RequestName::kAuthenticate && !answer->HasErrors()) OpenSession(*answer);
+        if (const Callback callback = std::exchange(call->OnAnswer, nullptr)) callback(*answer);
+    }
+}
+
+void BackendConnection::Abandon() {
+    for (const auto& call : outstanding) call->OnAnswer = nullptr;
+}
+
+void BackendConnection::FailNext(std::string requestName, InjectedFailure failure) {
+    injectedFailures.emplace_back(std::move(requestName), failure);
+}
+
+std::optional<InjectedFailure> BackendConnection::TakeInjectedFailure(const std::string& requestName) {
+    const auto entry = std::ranges::find_if(injectedFailures, [&](const auto& e) { return e.first == requestName; });
+    if (entry == injectedFailures.end()) return std::nullopt;
+    const InjectedFailure failure = entry->second;
+    injectedFailures.erase(entry);
+    return failure;
+}
+
+void BackendConnection::Dispatch(const std::shared_ptr<Call>& call) {
+    call->AwaitsSession = false;
+    call->StartTimer();
+    const auto failure = TakeInjectedFailure(call->Request.Name);
+    if (failure == InjectedFailure::Refuse)
+        call->Answer = BackendAnswer::Failure("REFUSED", "The request was refused.");
+    if (failure == InjectedFailure::Refuse || failure == InjectedFailure::LoseRequest) return;
+
+    call->LosesAnswer = failure == InjectedFailure::LoseAnswer;
+    call->Text = Engine::ToText({{"request", call->Request.Name}, {"session", session}, {"data", call->Request.Data}});
+    const std::lock_guard lock(mutex);
+    outbox.push_back(call);
+    wake.notify_one();
+}
+
+void BackendConnection::OpenSession(const BackendAnswer& answer) {
+    session = answer.Fields()["session"].Text().value_or("");
+    for (const auto& call : outstanding) {
+        if (call->AwaitsSession) Dispatch(call);
+    }
+}
+
+std::optional<BackendAnswer> BackendConnection::TakeOutcome(Call& call) {
+    const std::lock_guard lock(mutex);
+    if (call.Answer) return std::move(call.Answer);
+    if (Engine::Clock().SteadySeconds() < call.Deadline) return std::nullopt;
+
+    // A request reported as failed must not leave afterwards.
+    std::erase_if(outbox, [&](const auto& waiting) { return waiting.get() == &call; });
+    return BackendAnswer::Failure("TIMEOUT", "No answer came in time.");
+}
+
+bool BackendConnection::ExchangeNext() {
+    std::unique_lock lock(mutex);
+    if (outbox.empty()) return false;
+    const auto call = std::move(outbox.front());
+    outbox.pop_front();
+    lock.unlock();
+
+    std::optional<BackendAnswer> answer;
+    try {
+        answer = BackendAnswer::FromText(transport->Exchange(call->Text, call->TimeoutSeconds()));
+        lock.lock();
+    } catch (const std::exception& error) {
+        answer = BackendAnswer::Failure("UNREACHABLE", error.what());
+        lock.lock();
+        if (closing) outbox.clear();  // Quitting does not wait out one time-out after another.
+    }
+    if (!call->LosesAnswer) call->Answer = std::move(answer);
+    return true;
+}
+
+void BackendConnection::Work() {
+    while (true) {
+        {
+            std::unique_lock lock(mutex);
+            wake.wait(lock, [this] { return closing || !outbox.empty(); });
+            if (closing) return;
+        }
+        ExchangeNext();
+    }
+}
+
+}  // namespace Sdk

@@ -1,0 +1,17 @@
+#include "sdk/backend/backend_message.h"
+
+namespace Sdk {
+
+BackendAnswer BackendAnswer::FromText(const std::string& text) {
+    BackendAnswer answer;
+    answer.body = Engine::TryParseJson(text);
+    return answer.body.is_object() ? answer : Failure("BAD_ANSWER", "The answer is not a JSON object.");
+}
+
+BackendAnswer BackendAnswer::Failure(const std::string& code, const std::string& message) {
+    BackendAnswer answer;
+    answer.body["error"] = {{"code", code}, {"message", message}};
+    return answer;
+}
+
+}  // namespace Sdk

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/json.h"
+#include "sdk/backend/json_view.h"
+
+namespace Sdk {
+
+/// The requests that the service itself defines. Every other name is one of the game's events.
+namespace RequestName {
+inline constexpr const char* kAuthenticate = "AUTHENTICATE";
+inline constexpr const char* kAccountDetails = "ACCOUNTDETAILS";
+inline constexpr const char* kListVirtualGoods = "LISTVIRTUALGOODS";
+inline constexpr const char* kBuyVirtualGood = "BUYVIRTUALGOOD";
+inline constexpr const char* kValidateReceipt = "VALIDATERECEIPT";
+}  // namespace RequestName
+
+struct BackendRequest {
+    std::string Name;
+    Engine::Json Data = Engine::Json::object();
+    std::optional<int> TimeoutMS = {};  ///< Without one, the connection's default runs from when the request leaves.
+    bool Durable = false;               ///< Waits for a sign-in instead of being refused. It is still sent only once.
+};
+
+/// What came of a request. A time-out or a broken connection is an answer with errors, like a refusal.
+class BackendAnswer {
+public:
+    static BackendAnswer FromText(const std::string& text);
+    static BackendAnswer Failure(const std::string& code, const std::string& message);
+
+    bool HasErrors() const { return !Fields()["error"].Raw().is_null(); }
+    JsonView Fields() const { return JsonView(body); }
+    JsonView ScriptData() const { return Fields()["scriptData"]; }
+    std::string JsonText() const { return Engine::ToText(body); }
+    std::string ErrorsText() const { return Engine::ToText(Fields()["error"].Raw()); }
+
+private:
+    Engine::Json body;
+};
+
+}  // namespace Sdk

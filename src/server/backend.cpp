@@ -1,0 +1,103 @@
+#include "server/backend.h"
+
+#include "engine/base/log.h"
+#include "engine/base/secret_file.h"
+#include "server/rules/accounts.h"
+#include "server/rules/cards.h"
+#include "server/rules/chests.h"
+#include "server/rules/ghosts.h"
+#include "server/rules/leaderboard.h"
+#include "server/rules/races.h"
+#include "server/rules/shop.h"
+#include "server/rules/wallet.h"
+
+namespace Server {
+namespace {
+
+using enum Storage::Access;
+
+struct Route {
+    std::string_view Name;
+    Json (*Handle)(Call&);
+    Storage::Access Access;
+};
+
+constexpr Route kRoutes[] = {
+    {"AUTHENTICATE", Authenticate, Write},
+    {"ACCOUNTDETAILS", AccountDetails, Read},
+    {"LISTVIRTUALGOODS", ListVirtualGoods, Read},
+    {"BUYVIRTUALGOOD", BuyVirtualGood, Write},
+    {"VALIDATERECEIPT", ValidateReceipt, Write},
+    {"LISTTRACKS", ListTracks, Read},
+    {"STARTBATTLE", StartRace, Write},
+    {"BATTLERESULT", FinishRace, Write},
+    {"BATTLEGHOSTRESULT", StoreGhost, Write},
+    {"GET_GLOBAL_PLAYER_SCORE_LEADERBOARD_DATA", LeaderboardData, Read},
+    {"REWARDCARDTASKCOMPLETED", ReportCardTask, Write},
+    {"REWARDCARDCOLLECTREWARD", CollectCardReward, Write},
+    {"STARTUNLOCKINGREWARDCHEST", StartUnlockingChest, Write},
+    {"OPENREWARDCHEST", OpenChest, Write},
+    {"CLEARLASTOPENEDREWARDCHEST", ClearLastOpenedChest, Write},
+    {"RACINGREWARDOFFERACCEPTED", AcceptOffer, Write},
+    {"DELETEPLAYER", DeletePlayer, Write},
+    {"ERRORLOG", StoreErrorLog, Write},
+};
+
+Json ErrorAnswer(const char* code, const char* message) {
+    return {{"error", {{"code", code}, {"message", message}}}};
+}
+
+void LoadCaller(Call& call, const std::string& session) {
+    auto player = call.Db.FindBySession(session);
+    Require(player.has_value(), "NO_SESSION", "Sign in first.");
+    call.Player = std::move(*player);
+    SettleEnergy(call.Player, call.Config, call.NowMs);
+}
+
+}  // namespace
+
+std::string Backend::EnvironmentAnswer() {
+    return R"({"body":{"configuration":"LIVE"}})";
+}
+
+Backend::Backend(Configuration config, const std::filesystem::path& database, const Engine::IClock& clock,
+                 Engine::Random random)
+    : config(std::move(config)),
+      clock(clock),
+      random(random),
+      storage(database, this->config.Rivals),
+      storeKey(Engine::ReadOrCreateSecret(database.parent_path() / kStoreKeyFile)) {}
+
+std::string Backend::Answer(std::string_view request) {
+    try {
+        return Engine::ToText(Serve(request));
+    } catch (const Refusal& refusal) {
+        return Engine::ToText(ErrorAnswer(refusal.Code, refusal.what()));
+    } catch (const InvalidData& invalid) {
+        return Engine::ToText(ErrorAnswer("BAD_REQUEST", invalid.what()));
+    } catch (const std::exception& failure) {
+        Engine::Log::Error(std::string("The backend failed to serve a request: ") + failure.what());
+        return Engine::ToText(ErrorAnswer("INTERNAL", "The backend could not carry out the request."));
+    }
+}
+
+Json Backend::Serve(std::string_view requestText) {
+    Require(requestText.size() <= kMaxRequestBytes, "BAD_REQUEST", "The request is too large.");
+    const Json request = Engine::TryParseJson(requestText);
+    Require(request.is_object(), "BAD_REQUEST", "The request is not a JSON object, or is nested too deeply.");
+    ObjectReader envelope(request, "");
+    const Route* route = std::ranges::find(kRoutes, envelope.Text("request"), &Route::Name);
+    Require(route != std::end(kRoutes), "UNKNOWN_REQUEST", "There is no such request.");
+
+    const std::lock_guard lock(mutex);
+    Json answer;
+    storage.Transact(route->Access, [&] {
+        Call call{config, storage, random, storeKey, clock.UtcMs(), envelope.Object("data")};
+        if (route->Handle != Authenticate) LoadCaller(call, envelope.Text("session", ""));
+        answer = route->Handle(call);
+        if (route->Access == Write) storage.Save(call.Player);
+    });
+    return answer;
+}
+
+}  // namespace Server

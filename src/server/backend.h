@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <string>
+
+#include "engine/base/clock.h"
+#include "engine/base/random.h"
+#include "server/config/configuration.h"
+#include "server/storage/storage.h"
+
+namespace Server {
+
+/// The whole backend behind one operation: a request's text in, an answer's text out. docs/protocol.md describes both.
+/// Each request is one transaction, so a refused or failed one changes nothing. Safe to call from any thread.
+class Backend {
+public:
+    static constexpr size_t kMaxRequestBytes = 512 << 10;
+
+    /// Clients GET this path to learn which environment to use, and are answered EnvironmentAnswer().
+    static constexpr std::string_view kLookupPath = "/default/GetVexelLiveEndpoint";
+    static std::string EnvironmentAnswer();
+
+    /// The file, beside the database, of the key that store receipts must be signed with.
+    static constexpr const char* kStoreKeyFile = "store.key";
+
+    /// Throws one sentence when the database or the store key cannot be used. The clock must outlive the backend.
+    Backend(Configuration config, const std::filesystem::path& database, const Engine::IClock& clock,
+            Engine::Random random);
+
+    /// Never throws: every failure becomes an error answer.
+    std::string Answer(std::string_view request);
+
+private:
+    Engine::Json Serve(std::string_view requestText);
+
+    const Configuration config;
+    const Engine::IClock& clock;
+    std::mutex mutex;
+    Engine::Random random;
+    Storage storage;
+    const std::string storeKey;
+};
+
+}  // namespace Server

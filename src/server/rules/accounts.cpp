@@ -1,0 +1,94 @@
+#include "server/rules/accounts.h"
+
+#include <fmt/format.h>
+
+#include "core/util/text.h"
+#include "engine/base/crypto.h"
+#include "engine/base/utf8.h"
+#include "server/rules/cards.h"
+#include "server/rules/chests.h"
+#include "server/rules/wallet.h"
+
+namespace Server {
+namespace {
+
+constexpr size_t kMinDeviceIdBytes = 16;
+constexpr size_t kMaxDeviceIdBytes = 128;
+constexpr size_t kSessionTokenBytes = 32;
+constexpr size_t kMaxNameCharacters = 24;
+constexpr size_t kMaxErrorLogCharacters = 64 << 10;
+
+/// Other players will see the name.
+std::string CleanName(std::string_view typed) {
+    std::string name;
+    while (!typed.empty()) {
+        const char32_t character = Engine::Utf8::Take(typed);
+        if (!Engine::Utf8::IsControl(character)) Engine::Utf8::Append(name, character);
+    }
+    return Engine::Utf8::Truncate(Brimvale::Text::Trim(name), kMaxNameCharacters);
+}
+
+Player CreatePlayer(Call& call, const std::string& deviceId) {
+    Player player{.FirstLoginMs = call.NowMs, .EnergyStampMs = call.NowMs};
+    Grant(player, call.Config.StarterGoods);
+    Grant(player, {{kEnergy, MaxEnergy(player, call.Config)}});
+    call.Db.Insert(player, deviceId);
+    player.UserId = fmt::format("{:016x}{:08x}", call.Random.Next(), player.Id);  // Row IDs are never used twice.
+    return player;
+}
+
+}  // namespace
+
+Json Authenticate(Call& call) {
+    const std::string deviceId = call.Data.Text("deviceId");
+    call.Data.Check(deviceId.size() >= kMinDeviceIdBytes && deviceId.size() <= kMaxDeviceIdBytes, "deviceId",
+                    "must have 16 to 128 characters");
+    const std::string name = CleanName(call.Data.Text("displayName", ""));
+
+    auto known = call.Db.FindByDevice(deviceId);
+    call.Player = known ? std::move(*known) : CreatePlayer(call, deviceId);
+    if (!name.empty()) call.Player.Name = name;
+    const std::string token = Engine::SecureRandomHex(kSessionTokenBytes);
+    call.Db.AddSession(call.Player, token);
+
+    return {{"userId", call.Player.UserId},
+            {"session", token},
+            {"scriptData",
+             {{"globalGameConstants", call.Config.SentConstants}, {"globalConfiguration", call.Config.SentLists}}}};
+}
+
+Json AccountDetails(Call& call) {
+    const Player& player = call.Player;
+    Json currencies;
+    for (const char* code : {kGems, kCash, kEnergy, kTickets}) currencies[code] = AmountOf(player.Balances, code);
+
+    // "energyGiven" would be added to a balance that is already settled.
+    const Json script = {{"maxEnergy", MaxEnergy(player, call.Config)},
+                         {"lastEnergyUpdate", player.EnergyStampMs},
+                         {"nextEnergyUpdate", player.EnergyStampMs + call.Config.EnergyIntervalMs},
+                         {"energyGiven", 0},
+                         {"firstLogin", player.FirstLoginMs},
+                         {"stuntPoints", player.StuntPoints},
+                         {"rewardCardsRotationData", DescribeCards(call)},
+                         {"vehicleUseCounts", player.CarUses},
+                         {"rewardChests", DescribeChests(player)},
+                         {"lastOpenedRewardChestItems", DescribeLastOpenedChest(player)},
+                         {"timeStamp", call.NowMs}};
+    return {{"userId", player.UserId},
+            {"displayName", player.Name},
+            {"currencies", currencies},
+            {"virtualGoods", ToJson(player.Owned)},
+            {"scriptData", script}};
+}
+
+Json DeletePlayer(Call& call) {
+    call.Db.Delete(call.Player);
+    return ScriptAnswer();
+}
+
+Json StoreErrorLog(Call& call) {
+    call.Db.AddErrorLog(call.Player, call.NowMs, Engine::Utf8::Truncate(call.Data.Text("Log"), kMaxErrorLogCharacters));
+    return ScriptAnswer();
+}
+
+}  // namespace Server

@@ -1,0 +1,52 @@
+#include "server/rules/ghosts.h"
+
+namespace Server {
+namespace {
+
+constexpr int kGhostsPerRace = 3;
+constexpr Range kCarLevel = {.Max = 100};
+
+}  // namespace
+
+Json StoreGhost(Call& call) {
+    const Ghost ghost{.Car = call.Data.Text("CAR"),
+                      .CarLevel = call.Data.Integer("CARLEVEL", kCarLevel),
+                      .TimeMs = call.Data.Integer("TIMEMS", {.Min = 1}),
+                      .Recording = call.Data.Text("GHOST")};
+    if (ghost.Recording.empty()) return ScriptAnswer();  // Only ghost tracks record.
+    Require(Ghost::IsWellFormed(ghost.Recording), "BAD_GHOST", "The ghost is not a recording of this version.");
+
+    const SettledRace& last = call.Player.LastRace;
+    const std::string track = call.Data.Text("ShortCode");
+    const bool sameRoad = last.Race.Road == track || last.Race.Road == call.Data.Text("SubTrackShortCode");
+    Require(last.Race.Track == track && sameRoad && last.Race.Car == ghost.Car && last.TimeMs == ghost.TimeMs,
+            "BAD_GHOST", "The ghost does not belong to the last result.");
+
+    const auto best = call.Db.GhostOf(call.Player, last.Race.Road);
+    if (!best || ghost.TimeMs < best->TimeMs) call.Db.ReplaceGhost(call.Player, last.Race.Road, ghost);
+    return ScriptAnswer();
+}
+
+std::vector<Ghost> OpponentGhosts(Call& call, const std::string& road) {
+    std::vector<Ghost> ghosts = call.Db.GhostsOfOthers(call.Player, road, kGhostsPerRace);
+    if (const auto seeds = call.Config.SeedGhosts.find(road); seeds != call.Config.SeedGhosts.end()) {
+        ghosts.insert(ghosts.end(), seeds->second.begin(), seeds->second.end());
+    }
+    if (auto own = call.Db.GhostOf(call.Player, road)) ghosts.push_back(std::move(*own));
+    ghosts.resize(std::min<size_t>(ghosts.size(), kGhostsPerRace));
+    return ghosts;
+}
+
+Json DescribeGhosts(const std::vector<Ghost>& ghosts) {
+    Json described = Json::array();
+    for (const Ghost& ghost : ghosts) {
+        described.push_back({{"ghost", ghost.Recording},
+                             {"carShortCode", ghost.Car},
+                             {"carLevel", ghost.CarLevel},
+                             {"displayName", ghost.DisplayName},
+                             {"timeMS", ghost.TimeMs}});
+    }
+    return described;
+}
+
+}  // namespace Server

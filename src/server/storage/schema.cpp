@@ -1,0 +1,110 @@
+#include "server/storage/schema.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <thread>
+
+namespace Server {
+namespace {
+
+constexpr int kApplicationId = 0x5658454c;  // "VXEL"
+
+// A rank is the number of better players. Counting them one by one would grow with the player base, so triggers keep
+// a head count for each band of 64 points, and only the player's own band is counted through the index.
+constexpr const char* kTables = R"(
+CREATE TABLE players (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    device_hash TEXT UNIQUE,  -- Null for rivals.
+    name TEXT NOT NULL,
+    score INTEGER,            -- Null until the first race that counts.
+    state TEXT NOT NULL);
+CREATE INDEX players_by_rank ON players (score DESC, id) WHERE score IS NOT NULL;
+
+CREATE TABLE score_bands (band INTEGER PRIMARY KEY, players INTEGER NOT NULL);
+CREATE TRIGGER count_new_player AFTER INSERT ON players WHEN new.score IS NOT NULL BEGIN
+    INSERT INTO score_bands VALUES (new.score / 64, 1) ON CONFLICT DO UPDATE SET players = players + 1;
+END;
+CREATE TRIGGER count_new_score AFTER UPDATE OF score ON players WHEN new.score IS NOT old.score BEGIN
+    UPDATE score_bands SET players = players - 1 WHERE band = old.score / 64;
+    INSERT INTO score_bands SELECT new.score / 64, 1 WHERE new.score IS NOT NULL
+        ON CONFLICT DO UPDATE SET players = players + 1;
+END;
+CREATE TRIGGER count_deleted_player AFTER DELETE ON players BEGIN
+    UPDATE score_bands SET players = players - 1 WHERE band = old.score / 64;
+END;
+CREATE VIEW ranks AS SELECT id, 1
+    + (SELECT coalesce(sum(players), 0) FROM score_bands WHERE band > me.score / 64)
+    + (SELECT count(*) FROM players WHERE score > me.score AND score < (me.score / 64 + 1) * 64)
+    + (SELECT count(*) FROM players WHERE score = me.score AND id < me.id) AS rank
+    FROM players AS me WHERE score IS NOT NULL;
+
+CREATE TABLE sessions (
+    id INTEGER PRIMARY KEY,
+    token_hash TEXT NOT NULL UNIQUE,
+    player INTEGER NOT NULL REFERENCES players ON DELETE CASCADE);
+CREATE INDEX sessions_by_player ON sessions (player);
+
+CREATE TABLE ghosts (
+    id INTEGER PRIMARY KEY,
+    player INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+    road TEXT NOT NULL,
+    version INTEGER NOT NULL,
+    car TEXT NOT NULL,
+    car_level INTEGER NOT NULL,
+    time_ms INTEGER NOT NULL,
+    recording TEXT NOT NULL,
+    UNIQUE (player, road, version));
+CREATE INDEX ghosts_by_road ON ghosts (road, version);
+
+-- Outlives the buyer, so that a receipt cannot be spent again after deleting the player.
+CREATE TABLE orders (id TEXT PRIMARY KEY) WITHOUT ROWID;
+
+CREATE TABLE error_logs (
+    id INTEGER PRIMARY KEY,
+    player INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+    time_ms INTEGER NOT NULL,
+    log TEXT NOT NULL);
+CREATE INDEX error_logs_by_player ON error_logs (player);
+)";
+
+/// True for an empty database, false for one of ours; throws for anything else.
+bool CheckIsEmpty(SQLite::Database& db) {
+    if (db.execAndGet("SELECT count(*) FROM sqlite_schema").getInt() == 0) return true;
+    if (db.execAndGet("PRAGMA application_id").getInt() != kApplicationId) {
+        throw std::runtime_error("it belongs to another program");
+    }
+    if (db.execAndGet("PRAGMA user_version").getInt() != kSchemaVersion) {
+        throw std::runtime_error("it was written by a newer version of the game");
+    }
+    if (db.execAndGet("PRAGMA quick_check(1)").getString() != "ok") throw std::runtime_error("it is damaged");
+    return false;
+}
+
+// Changing the journal does not wait for another process as other statements do.
+void UseWriteAheadLog(SQLite::Database& db) {
+    constexpr int kAttempts = 200;
+    for (int attempt = 1; attempt < kAttempts; ++attempt) {
+        if (db.tryExec("PRAGMA journal_mode = WAL") != SQLITE_BUSY) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    db.exec("PRAGMA journal_mode = WAL");
+}
+
+}  // namespace
+
+void PrepareDatabase(SQLite::Database& db, const std::function<void()>& fill) {
+    db.exec("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL; PRAGMA secure_delete = ON");
+    SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+    if (CheckIsEmpty(db)) {
+        db.exec(kTables);
+        db.exec(fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {}", kApplicationId, kSchemaVersion));
+        fill();
+    }
+    transaction.commit();
+    UseWriteAheadLog(db);
+}
+
+}  // namespace Server

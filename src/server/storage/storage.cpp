@@ -1,0 +1,164 @@
+#include "server/storage/storage.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <SQLiteCpp/VariadicBind.h>
+#include <fmt/format.h>
+
+#include "engine/base/crypto.h"
+#include "server/storage/schema.h"
+
+namespace Server {
+namespace {
+
+constexpr int kBusyTimeoutMs = 2500;
+constexpr int kSessionsPerPlayer = 4;
+constexpr int kErrorLogsPerPlayer = 5;
+
+template <typename... Parameters>
+int Execute(SQLite::Database& db, const char* sql, const Parameters&... parameters) {
+    SQLite::Statement statement(db, sql);
+    SQLite::bind(statement, parameters...);
+    return statement.exec();
+}
+
+/// Every row of a query, through `read`.
+template <typename Reader, typename... Parameters>
+auto Select(SQLite::Database& db, Reader read, const char* sql, const Parameters&... parameters) {
+    SQLite::Statement statement(db, sql);
+    if constexpr (sizeof...(parameters) > 0) SQLite::bind(statement, parameters...);
+    std::vector<decltype(read(statement))> rows;
+    while (statement.executeStep()) rows.push_back(read(statement));
+    return rows;
+}
+
+template <typename Row>
+std::optional<Row> First(std::vector<Row> rows) {
+    if (rows.empty()) return std::nullopt;
+    return std::move(rows.front());
+}
+
+int64_t ReadNumber(SQLite::Statement& row) {
+    return row.getColumn(0).getInt64();
+}
+
+Player ReadPlayer(SQLite::Statement& row) {
+    Player player = Player::FromStateText(row.getColumn("state").getString());
+    player.Id = row.getColumn("id").getInt64();
+    player.Name = row.getColumn("name").getString();
+    if (!row.isColumnNull("score")) player.Score = row.getColumn("score").getInt64();
+    return player;
+}
+
+Ghost ReadGhost(SQLite::Statement& row) {
+    return {.DisplayName = row.getColumn("name").getString(),
+            .Car = row.getColumn("car").getString(),
+            .CarLevel = row.getColumn("car_level").getInt64(),
+            .TimeMs = row.getColumn("time_ms").getInt64(),
+            .Recording = row.getColumn("recording").getString()};
+}
+
+}  // namespace
+
+Storage::Storage(const std::filesystem::path& file, const std::vector<Rival>& rivals) {
+    try {
+        db = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                kBusyTimeoutMs);
+        PrepareDatabase(*db, [&] {
+            for (const Rival& rival : rivals) {
+                Player player{.Name = rival.Name, .Score = rival.Score, .Placements = rival.Placements};
+                Insert(player, std::nullopt);
+            }
+        });
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("Cannot use the database {}: {}.", file.string(), error.what()));
+    }
+}
+
+Storage::~Storage() = default;
+
+void Storage::Transact(Access access, const std::function<void()>& work) {
+    using Behavior = SQLite::TransactionBehavior;
+    SQLite::Transaction transaction(*db, access == Access::Write ? Behavior::IMMEDIATE : Behavior::DEFERRED);
+    work();
+    transaction.commit();
+}
+
+std::optional<Player> Storage::FindByDevice(const std::string& deviceId) {
+    return First(Select(*db, ReadPlayer, "SELECT * FROM players WHERE device_hash = ?", Engine::Sha256Hex(deviceId)));
+}
+
+std::optional<Player> Storage::FindBySession(const std::string& token) {
+    return First(Select(*db, ReadPlayer,
+                        "SELECT * FROM players WHERE id = (SELECT player FROM sessions WHERE token_hash = ?)",
+                        Engine::Sha256Hex(token)));
+}
+
+void Storage::Insert(Player& player, const std::optional<std::string>& deviceId) {
+    Execute(*db, "INSERT INTO players (device_hash, name, score, state) VALUES (nullif(?, ''), ?, nullif(?, ?), ?)",
+            deviceId ? Engine::Sha256Hex(*deviceId) : "", player.Name, player.Score, Player::kUnranked,
+            player.StateText());
+    player.Id = db->getLastInsertRowid();
+}
+
+void Storage::Save(const Player& player) {
+    Execute(*db, "UPDATE players SET name = ?, score = nullif(?, ?), state = ? WHERE id = ?", player.Name, player.Score,
+            Player::kUnranked, player.StateText(), player.Id);
+}
+
+void Storage::Delete(const Player& player) {
+    Execute(*db, "DELETE FROM players WHERE id = ?", player.Id);
+}
+
+void Storage::AddSession(const Player& player, const std::string& token) {
+    Execute(*db, "INSERT INTO sessions (token_hash, player) VALUES (?, ?)", Engine::Sha256Hex(token), player.Id);
+    Execute(*db,
+            "DELETE FROM sessions WHERE id IN (SELECT id FROM sessions WHERE player = ? ORDER BY id DESC LIMIT -1 "
+            "OFFSET ?)",
+            player.Id, kSessionsPerPlayer);
+}
+
+std::optional<int64_t> Storage::RankOf(const Player& player) {
+    return First(Select(*db, ReadNumber, "SELECT rank FROM ranks WHERE id = ?", player.Id));
+}
+
+int64_t Storage::RankedCount() {
+    return db->execAndGet("SELECT coalesce(sum(players), 0) FROM score_bands").getInt64();
+}
+
+std::vector<Player> Storage::TopPlayers(int count) {
+    return Select(*db, ReadPlayer, "SELECT * FROM players WHERE score IS NOT NULL ORDER BY score DESC, id LIMIT ?",
+                  count);
+}
+
+std::vector<Ghost> Storage::GhostsOfOthers(const Player& player, const std::string& road, int count) {
+    return Select(*db, ReadGhost,
+                  "SELECT name, ghosts.* FROM ghosts JOIN players ON players.id = player "
+                  "WHERE road = ? AND version = ? AND player != ? ORDER BY ghosts.id DESC LIMIT ?",
+                  road, Ghost::kRecorderVersion, player.Id, count);
+}
+
+std::optional<Ghost> Storage::GhostOf(const Player& player, const std::string& road) {
+    return First(Select(*db, ReadGhost, "SELECT ? AS name, * FROM ghosts WHERE player = ? AND road = ? AND version = ?",
+                        player.Name, player.Id, road, Ghost::kRecorderVersion));
+}
+
+void Storage::ReplaceGhost(const Player& player, const std::string& road, const Ghost& ghost) {
+    Execute(
+        *db,
+        "REPLACE INTO ghosts (player, road, version, car, car_level, time_ms, recording) VALUES (?, ?, ?, ?, ?, ?, ?)",
+        player.Id, road, Ghost::kRecorderVersion, ghost.Car, ghost.CarLevel, ghost.TimeMs, ghost.Recording);
+}
+
+bool Storage::RecordOrder(const std::string& orderId) {
+    return Execute(*db, "INSERT OR IGNORE INTO orders VALUES (?)", orderId) == 1;
+}
+
+void Storage::AddErrorLog(const Player& player, int64_t timeMs, const std::string& log) {
+    Execute(*db, "INSERT INTO error_logs (player, time_ms, log) VALUES (?, ?, ?)", player.Id, timeMs, log);
+    Execute(*db,
+            "DELETE FROM error_logs WHERE id IN (SELECT id FROM error_logs WHERE player = ? ORDER BY id DESC LIMIT -1 "
+            "OFFSET ?)",
+            player.Id, kErrorLogsPerPlayer);
+}
+
+}  // namespace Server

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/storage/player.h"
+
+namespace SQLite {
+class Database;
+}
+
+namespace Server {
+
+/// The backend's database. Device IDs and session tokens are credentials, so only their hashes are stored.
+/// For one thread at a time; any number of processes may share the file.
+class Storage {
+public:
+    enum class Access { Read, Write };
+
+    /// A new file starts with the rivals. Throws one sentence, leaving the file as it is, when it cannot be used.
+    Storage(const std::filesystem::path& file, const std::vector<Rival>& rivals);
+    ~Storage();
+
+    /// Runs `work` as one transaction: on the disk when this returns, and undone if it throws.
+    void Transact(Access access, const std::function<void()>& work);
+
+    std::optional<Player> FindByDevice(const std::string& deviceId);
+    std::optional<Player> FindBySession(const std::string& token);
+
+    /// Sets the player's Id. Rivals have no device.
+    void Insert(Player& player, const std::optional<std::string>& deviceId);
+    void Save(const Player& player);
+    void Delete(const Player& player);
+
+    /// Ends the player's oldest session when there are too many.
+    void AddSession(const Player& player, const std::string& token);
+
+    /// From 1, by the score last saved, ties going to the older player. None for an unranked player.
+    std::optional<int64_t> RankOf(const Player& player);
+    int64_t RankedCount();
+    std::vector<Player> TopPlayers(int count);
+
+    /// The newest ghosts that other players have left on a road.
+    std::vector<Ghost> GhostsOfOthers(const Player& player, const std::string& road, int count);
+    std::optional<Ghost> GhostOf(const Player& player, const std::string& road);
+    void ReplaceGhost(const Player& player, const std::string& road, const Ghost& ghost);
+
+    /// False when the order was already recorded.
+    bool RecordOrder(const std::string& orderId);
+
+    /// Keeps the player's latest few.
+    void AddErrorLog(const Player& player, int64_t timeMs, const std::string& log);
+
+private:
+    std::unique_ptr<SQLite::Database> db;
+};
+
+}  // namespace Server
