@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "generators/models/effects.h"
+#include "generators/models/scenery/scenery.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     try {
         const Models::ModelFolder folder(argv[1]);
         Models::WriteEffects(folder);
+        Models::WriteScenery(folder);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;
