@@ -1,0 +1,77 @@
+#include "app/game_host.h"
+
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "app/game_wiring.h"
+#include "app/online_setup.h"
+#include "app/process_state.h"
+#include "app/register_components.h"
+#include "core/logging/log_hook.h"
+#include "core/startup/game_manager.h"
+#include "engine/base/settings.h"
+
+namespace Brimvale {
+namespace {
+
+constexpr const char* kFirstScene = "scenes/main";
+constexpr int kMostStartUpFrames = 10;
+
+}  // namespace
+
+GameHost::DataFolderScope::DataFolderScope(std::filesystem::path folder) {
+    if (folder.empty()) folder = temporary.emplace().Path();
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (failure || access(folder.c_str(), W_OK | X_OK) != 0) {
+        throw std::runtime_error("Cannot write to the data folder " + folder.string() + ".");
+    }
+    Engine::SetDataFolder(folder);
+    Engine::Settings::Shared() = Engine::Settings(folder / "settings.json");
+}
+
+GameHost::DataFolderScope::~DataFolderScope() {
+    LogHook::ApplicationOnWantsToQuit();  // Once more, for what was logged while the scene went down.
+    LogHook::Reset();
+    Engine::Settings::Shared() = {};
+}
+
+GameHost::GameHost(const GameHostOptions& options) : dataFolder(options.DataFolder), application(options.Application) {
+    ResetProcessState(options.Seed);
+    const bool runsInRealTime = options.Application.Display == Engine::DisplayMode::Window;
+    online = MakeOnlineServices({.BackendUrl = options.BackendUrl, .Lockstep = !runsInRealTime});
+
+    Engine::Scene& scene = Engine::Scene::Current();
+    GameWiring& wiring = scene.Shared<GameWiring>() = WireGame();
+    if (!options.Presentation) wiring.CreatePresentation = nullptr;
+    RegisterGameComponents();
+    scene.Load(kFirstScene);
+    RunStartUp();
+}
+
+GameHost::~GameHost() = default;
+
+void GameHost::RunStartUp() {
+    for (int frame = 0; frame < kMostStartUpFrames; ++frame) {
+        Engine::Scene::Current().RunFrame(0);
+        const GameManager* manager = GameManager::Instance();
+        if (manager && manager->StartUpFailure()) std::rethrow_exception(manager->StartUpFailure());
+        if (manager && manager->GetGame()) return;
+    }
+    throw std::runtime_error("The first scene does not start the game.");
+}
+
+Game& GameHost::GetGame() const {
+    return *GameManager::Instance()->GetGame();
+}
+
+bool GameHost::RunUntil(const std::function<bool()>& done, float seconds) {
+    for (auto frames = static_cast<long>(seconds / Engine::Application::kFrameSeconds); !done(); --frames) {
+        if (frames <= 0) return false;
+        application.Step();
+    }
+    return true;
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/temp_folder.h"
+#include "engine/platform/application.h"
+
+namespace Brimvale {
+
+class Game;
+class OnlineServices;
+
+/// The defaults suit tests and tools: no window, a new player, and the same run every time.
+struct GameHostOptions {
+    Engine::ApplicationOptions Application{};
+    std::filesystem::path DataFolder{};  ///< Empty uses a temporary one.
+    std::string BackendUrl{};            ///< Empty embeds the backend.
+    std::uint64_t Seed = 1;
+    bool Presentation = true;  ///< Without it there are no screens, and no track events either.
+};
+
+/// The whole game in one object, for main(), tools and tests alike. One exists at a time.
+class GameHost {
+public:
+    /// Returns with the game built and the splash screen requested. Throws one sentence when it cannot start.
+    explicit GameHost(const GameHostOptions& options = {});
+    ~GameHost();
+    GameHost(const GameHost&) = delete;
+    GameHost& operator=(const GameHost&) = delete;
+
+    Engine::Application& App() { return application; }
+    Game& GetGame() const;
+
+    /// Runs frames of a sixtieth of a second. False when it is not done after that many seconds of them.
+    bool RunUntil(const std::function<bool()>& done, float seconds);
+
+private:
+    /// Points the settings and the error log at a folder for as long as it lives.
+    class DataFolderScope {
+    public:
+        explicit DataFolderScope(std::filesystem::path folder);
+        ~DataFolderScope();
+
+    private:
+        std::optional<Engine::TempFolder> temporary;
+    };
+
+    void RunStartUp();
+
+    DataFolderScope dataFolder;
+    std::unique_ptr<OnlineServices> online;  ///< Outlives the scene, and with it the game.
+    Engine::Application application;
+};
+
+}  // namespace Brimvale

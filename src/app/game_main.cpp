@@ -1,0 +1,45 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+
+#include "app/game_host.h"
+#include "app/window_size_option.h"
+#include "engine/base/version.h"
+
+namespace {
+
+std::filesystem::path DefaultDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome) return std::filesystem::path(dataHome) / "vexel";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::filesystem::path(home) / ".local/share/vexel";
+    throw std::runtime_error("There is no home folder to keep the game's data in; name one with --data-dir.");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    Brimvale::GameHostOptions options{.Application = {.Display = Engine::DisplayMode::Window,
+                                                      .Title = "Vexel",
+                                                      .Audio = Engine::AudioOutput::Speakers},
+                                      .Seed = std::random_device()()};
+
+    CLI::App cli("Vexel, a drift-racing game.", "vexel");
+    cli.set_version_flag("--version", "vexel " + Engine::ApplicationVersion());
+    cli.add_option("--data-dir", options.DataFolder,
+                   "Where progress and settings are kept (default: $XDG_DATA_HOME/vexel)")
+        ->type_name("DIR");
+    Brimvale::AddWindowSizeOption(cli, options.Application);
+    cli.add_flag("--fullscreen", options.Application.Fullscreen, "Fill the screen");
+    cli.add_option("--backend", options.BackendUrl, "Play on a vexel-server instead of offline")->type_name("URL");
+    CLI11_PARSE(cli, argc, argv);
+    if (options.DataFolder.empty()) options.DataFolder = DefaultDataFolder();
+
+    Brimvale::GameHost host(options);
+    host.App().Run();
+    return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    std::cerr << "vexel: " << failure.what() << '\n';
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,17 @@
+#include "app/register_components.h"
+
+#include "app/register_track.h"
+#include "core/startup/game_configuration.h"
+#include "core/startup/game_manager.h"
+#include "core/startup/loader.h"
+#include "engine/scene/component_registry.h"
+#include "race_view/battle_collectible.h"
+
+namespace Brimvale {
+
+void RegisterGameComponents() {
+    Engine::ComponentRegistry::Shared().Add<Loader, GameManager, GameConfiguration, BattleCollectible>();
+    RegisterTrackComponents();
+}
+
+}  // namespace Brimvale

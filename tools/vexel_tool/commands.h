@@ -1,0 +1,11 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+// Each command prints its result to standard output, and fails by throwing one sentence.
+namespace Brimvale::Tool {
+
+void AddListCommand(CLI::App& tool);
+void AddRaceCommand(CLI::App& tool);
+
+}  // namespace Brimvale::Tool

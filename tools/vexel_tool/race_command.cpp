@@ -1,0 +1,94 @@
+#include <fmt/format.h>
+
+#include <iostream>
+
+#include "app/game_host.h"
+#include "app/headless/headless_race.h"
+#include "engine/base/files.h"
+#include "engine/base/json.h"
+#include "race/ai/aidb.h"
+#include "vexel_tool/commands.h"
+
+namespace Brimvale::Tool {
+namespace {
+
+using Engine::Json;
+
+const std::map<std::string, std::optional<Autopilot::Style>> kDrivers = {
+    {"computer", Autopilot::Style::Computer}, {"throttle", Autopilot::Style::Throttle}, {"idle", std::nullopt}};
+
+struct Options {
+    RaceRequest Request;
+    std::string Driver = "computer";
+    std::uint64_t Seed = 1;
+    bool NoHints = false;
+    std::string GhostFile;
+    std::string RecordFile;
+};
+
+/// What the track is judged by: milliseconds, metres or tokens.
+Json ScoreOf(const BattleResult& result) {
+    switch (result.TrackType) {
+        case TrackType::Jump: return result.AirRoadDistance;
+        case TrackType::Distance: return result.RoadDistance;
+        case TrackType::Collect: return result.CollectibleCounts.at(BattleCollectibleName::Token);
+        default: return result.TimeMS;
+    }
+}
+
+Json Describe(const RacerReport& racer) {
+    return {{"name", racer.Name},           {"car", racer.Car},
+            {"ghost", racer.Ghost},         {"placement", racer.Placement},
+            {"time_ms", racer.TimeMS},      {"resets", racer.Resets},
+            {"drifts", racer.Drifts},       {"stunt_points", racer.StuntPoints},
+            {"items_used", racer.ItemsUsed}};
+}
+
+Json Describe(const RaceReport& report) {
+    Json racers = Json::array();
+    for (const RacerReport& racer : report.Racers) racers.push_back(Describe(racer));
+    return {{"finished", report.Finished},
+            {"ticks", report.Ticks},
+            {"setup_seconds", report.SetupSeconds},
+            {"tick_seconds", report.TickSeconds},
+            {"state_hash", fmt::format("{:016x}", report.StateHash)},
+            {"score", ScoreOf(report.Result)},
+            {"errors_logged", report.ErrorsLogged},
+            {"racers", racers}};
+}
+
+void Race(Options options) {
+    if (!options.GhostFile.empty()) {
+        const std::string bytes = Engine::ReadFile(options.GhostFile);
+        options.Request.Ghost.emplace(bytes.begin(), bytes.end());
+    }
+    GameHost host({.Seed = options.Seed});
+    if (options.NoHints) AIDB::Instance().Clear();
+    const RaceReport report = RunRace(host, options.Request, kDrivers.at(options.Driver));
+    if (!options.RecordFile.empty()) {
+        Engine::WriteFileAtomically(options.RecordFile, std::string(report.Record.begin(), report.Record.end()));
+    }
+    std::cout << Engine::ToText(Describe(report), 2) << '\n';
+}
+
+}  // namespace
+
+void AddRaceCommand(CLI::App& tool) {
+    const auto options = std::make_shared<Options>();
+    CLI::App& race = *tool.add_subcommand("race", "Run one race at full speed, without a window, and print it as JSON");
+    race.add_option("--track", options->Request.TrackID, "A track from `list`")->type_name("ID")->required();
+    race.add_option("--car", options->Request.CarID, "The local racer's car (default: the starter car)")
+        ->type_name("ID");
+    race.add_option("--driver", options->Driver, "Who drives it")
+        ->check(CLI::IsMember(kDrivers))
+        ->capture_default_str();
+    race.add_option("--seed", options->Seed, "The same seed gives the same race")
+        ->type_name("N")
+        ->capture_default_str();
+    race.add_flag("--no-hints", options->NoHints, "Race without the learned hint tables");
+    race.add_option("--ghost", options->GhostFile, "Race against this ghost record")->type_name("FILE");
+    race.add_option("--record", options->RecordFile, "Write the local racer's ghost record here")->type_name("FILE");
+    race.callback([options] { Race(*options); });
+}
+
+}  // namespace Brimvale::Tool
