@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "app/game_host.h"
+#include "app/headless/headless_race.h"
+#include "core/game.h"
+#include "core/startup/game_configuration.h"
+#include "core/startup/game_manager.h"
+#include "engine/base/files.h"
+#include "engine/base/settings.h"
+#include "menus/flow/main_menu_state.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+#include "track/authored/track_component.h"
+#include "track/track_data_manager.h"
+
+namespace Brimvale {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+TEST(StartUpTest, ASecondStartSignsInByItselfAndHandsInTheLastRunsErrors) {
+    const Testing::TempFolder folder;
+    {
+        GameHost host({.DataFolder = folder.Path()});
+        SignIn(host);
+        Engine::Log::Error("The last words");
+    }
+    EXPECT_EQ(Engine::ReadFile(folder / "errors.log"), "1:The last words\n");
+
+    const Testing::LogCapture log;
+    GameHost host({.DataFolder = folder.Path()});
+    EXPECT_TRUE(host.RunUntil([&] { return host.GetGame().GameState.IsInState<MainMenuState>(); }, 10));
+    EXPECT_FALSE(std::filesystem::exists(folder / "errors.log"));
+    EXPECT_THAT(log.Errors, IsEmpty());
+}
+
+TEST(StartUpTest, AFolderThatCannotBeWrittenIsRefusedInOneSentence) {
+    EXPECT_THAT([] { GameHost host({.DataFolder = "/dev/null/vexel"}); },
+                ThrowsMessage<std::runtime_error>("Cannot write to the data folder /dev/null/vexel."));
+}
+
+TEST(StartUpTest, ASecondManagerRemovesItself) {
+    GameHost host;
+    const Game* game = &host.GetGame();
+    const Testing::LogCapture log;
+    Engine::GameObject::Create("Another").AddComponent<GameManager>();
+    host.RunUntil([] { return false; }, 0.1f);
+    EXPECT_THAT(log.Errors, ElementsAre("GameManager already exists in the scene!"));
+    EXPECT_EQ(Engine::Scene::Current().FindAll<GameManager>().size(), 1U);
+    EXPECT_EQ(&host.GetGame(), game);
+}
+
+TEST(StartUpTest, TracksThatNoRaceCouldRunOnAreRefusedByName) {
+    const GameHost host;
+    const auto findTracks = [] { GameManager::Instance()->FindTracks(); };
+    GameConfiguration& configuration = *GameConfiguration::Instance();
+    TrackComponent& track = *TrackDataManager::GetTrackComponent("TRACK_FREEWAYFEVER");
+
+    track.VehicleSelectionWeightInfos = {{configuration.CarConfigSOs()[0], 0}};
+    EXPECT_THAT(findTracks,
+                ThrowsMessage<std::out_of_range>(HasSubstr("\"TRACK_FREEWAYFEVER\" track: AI Car Selection weight")));
+    track.VehicleSelectionWeightInfos = {};
+    track.MaxPlayers = 5;
+    EXPECT_THAT(findTracks, ThrowsMessage<std::out_of_range>(HasSubstr("MaxPlayers")));
+    configuration.tracks = {&Engine::GameObject::Create("Roadless")};
+    EXPECT_THAT(findTracks, ThrowsMessage<std::invalid_argument>(HasSubstr("\"Roadless\"")));
+}
+
+TEST(StartUpTest, AudioOptionsAreKeptAndReachTheMixer) {
+    const Testing::TempFolder folder;
+    {
+        const GameHost host({.DataFolder = folder.Path()});
+        GameConfiguration& options = *GameConfiguration::Instance();
+        options.SetMusicVolume(-6);
+        options.SetMusicEnabled(false);
+        EXPECT_EQ(options.Mixer->GetFloat("MusicVolume"), -80);
+        Engine::Settings::Shared().SetFloat("EffectsVolume", 35);
+    }
+    const GameHost host({.DataFolder = folder.Path()});
+    GameConfiguration& options = *GameConfiguration::Instance();
+    EXPECT_EQ(options.Mixer->GetFloat("EffectsVolume"), 20);
+    options.SetMusicEnabled(true);
+    EXPECT_EQ(options.Mixer->GetFloat("MusicVolume"), -6);
+}
+
+TEST(HeadlessRaceTest, TheRealGameRacesRepeatablyAndReplaysItsOwnGhost) {
+    const auto race = [](std::uint64_t seed, const RaceRequest& request) {
+        GameHost host({.Seed = seed});
+        return RunRace(host, request);
+    };
+    const RaceReport first = race(1, {.TrackID = "TRACK_JURASSICTRACK"});
+    EXPECT_TRUE(first.Finished);
+    EXPECT_EQ(first.ErrorsLogged, 0);
+    EXPECT_GT(first.Racers[0].StuntPoints, 0);
+    EXPECT_GT(first.Racers[0].ItemsUsed, 0);
+    EXPECT_NE(race(2, {.TrackID = "TRACK_JURASSICTRACK"}).StateHash, first.StateHash);
+    EXPECT_EQ(race(1, {.TrackID = "TRACK_JURASSICTRACK"}).StateHash, first.StateHash);
+
+    const RacerReport ghost = race(3, {.TrackID = "TRACK_JURASSICTRACK", .Ghost = first.Record}).Racers.at(1);
+    EXPECT_TRUE(ghost.Ghost);
+    EXPECT_NEAR(ghost.TimeMS, first.Racers[0].TimeMS, 500);
+}
+
+}  // namespace
+}  // namespace Brimvale
