@@ -8,6 +8,7 @@ namespace Brimvale::Item {
 void HostItemConfiguration::Read(const Engine::DataNode& node) {
     ItemName name = ItemName::None;
     Engine::ReadValue(node["name"], name);
+    if (name == ItemName::None) node["name"].Fail("an empty slot is written as null");
     config = ItemDefinitions::NameGeneratorMap()[name].DefaultConfig();
 
     Engine::Fields fields = Engine::Fields::Of(*config);

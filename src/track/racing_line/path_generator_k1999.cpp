@@ -108,6 +108,7 @@ void PathGeneratorK1999::IntersectT(Vector2 prev, int i, Vector2 next) {
 }
 
 void PathGeneratorK1999::AdjustRadius(Vector2 prev, int i, Vector2 next, float targetRInverse, float security) {
+    const float laneBefore = tLane[i];
     // On the chord the curvature is zero, so one probe beside it gives the slope for a Newton step.
     IntersectT(prev, i, next);
     const Vector2 across = tRight[i] - tLeft[i];
@@ -118,6 +119,8 @@ void PathGeneratorK1999::AdjustRadius(Vector2 prev, int i, Vector2 next, float t
         const float innerMargin = Util::Min((security + kSideDistInt) / across.magnitude(), kMaxSideMargin);
         if (targetRInverse >= 0.0f && tLane[i] < innerMargin) tLane[i] = innerMargin;
     }
+    // An open road that ends facing its start doubles back on itself at the seam, where points can coincide.
+    if (!std::isfinite(tLane[i])) tLane[i] = laneBefore;
     UpdateT(i);
 }
 
