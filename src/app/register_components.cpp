@@ -1,5 +1,6 @@
 #include "app/register_components.h"
 
+#include "app/register_race_view.h"
 #include "app/register_track.h"
 #include "core/startup/game_configuration.h"
 #include "core/startup/game_manager.h"
@@ -12,6 +13,7 @@ namespace Brimvale {
 void RegisterGameComponents() {
     Engine::ComponentRegistry::Shared().Add<Loader, GameManager, GameConfiguration, BattleCollectible>();
     RegisterTrackComponents();
+    RegisterRaceViewComponents();
 }
 
 }  // namespace Brimvale

@@ -7,5 +7,6 @@ namespace Brimvale::Tool {
 
 void AddListCommand(CLI::App& tool);
 void AddRaceCommand(CLI::App& tool);
+void AddRenderPicturesCommand(CLI::App& tool);
 
 }  // namespace Brimvale::Tool

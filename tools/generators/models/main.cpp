@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "generators/models/cars/cars.h"
 #include "generators/models/effects.h"
 #include "generators/models/scenery/scenery.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     }
     try {
         const Models::ModelFolder folder(argv[1]);
+        Models::WriteCars(folder);
         Models::WriteEffects(folder);
         Models::WriteScenery(folder);
     } catch (const std::exception& error) {

@@ -33,14 +33,7 @@ public:
         for (const Finish finish : kFinishes) AddMaterial(finish);
     }
 
-    void AddPart(const Part& part) {
-        tinygltf::Node node;
-        node.name = part.Name;
-        node.translation = ToNumbers(part.Position * kMirror);
-        if (!part.Geometry.Faces().empty()) node.mesh = AddMesh(part);
-        file.scenes[0].nodes.push_back(static_cast<int>(file.nodes.size()));
-        file.nodes.push_back(node);
-    }
+    void AddPart(const Part& part) { file.scenes[0].nodes.push_back(AddNode(part)); }
 
     void Save(const std::filesystem::path& path) {
         if (!tinygltf::TinyGLTF().WriteGltfSceneToFile(&file, path, true, true, false, /*writeBinary=*/true)) {
@@ -49,6 +42,16 @@ public:
     }
 
 private:
+    int AddNode(const Part& part) {
+        tinygltf::Node node;
+        node.name = part.Name;
+        node.translation = ToNumbers(part.Position * kMirror);
+        if (!part.Geometry.Faces().empty()) node.mesh = AddMesh(part);
+        for (const Part& child : part.Children) node.children.push_back(AddNode(child));
+        file.nodes.push_back(node);
+        return static_cast<int>(file.nodes.size()) - 1;
+    }
+
     void AddMaterial(Finish finish) {
         tinygltf::Material& material = file.materials.emplace_back();
         material.pbrMetallicRoughness.metallicFactor = 0;

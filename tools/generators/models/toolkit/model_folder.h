@@ -13,6 +13,7 @@ struct Part {
     std::string Name;
     Shape Geometry;
     Vec3 Position{0, 0, 0};
+    std::vector<Part> Children{};
 };
 
 /// Where the generated models go. `name` may hold folders; the game finds the model as "models/<name>".

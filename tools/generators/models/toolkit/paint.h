@@ -30,6 +30,8 @@ struct Paint {
         shaded.Color = glm::min(Color * factor, 1.0f);
         return shaded;
     }
+
+    bool operator==(const Paint&) const = default;
 };
 
 inline Paint Glossy(std::uint32_t rgb) {

@@ -38,6 +38,7 @@ public:
     Shape BothSides() const { return *this + Scaled({-1, 1, 1}); }
     /// `count` copies spread evenly round the Y axis.
     Shape AroundY(int count) const;
+    Shape InsideOut() const;
     /// Every face also seen from behind: leaves, flags, fins.
     Shape TwoSided() const;
 
@@ -56,7 +57,6 @@ public:
 
 private:
     Shape Turned(float degrees, Vec3 axis) const;
-    Shape InsideOut() const;
 
     std::vector<Face> faces;
 };

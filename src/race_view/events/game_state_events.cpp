@@ -1,0 +1,157 @@
+#include "race_view/events/game_state_events.h"
+
+#include "core/game.h"
+#include "items/item.h"
+#include "race/battle_event_broker.h"
+#include "race/battle_player.h"
+#include "race/battle_state.h"
+#include "race_view/events/client_event_manager.h"
+#include "race_view/i_race_hud.h"
+#include "race_view/visual_battle_state.h"
+#include "track/road_util.h"
+
+namespace Brimvale {
+namespace {
+
+std::optional<ClientEventManager::EventContext> Context() {
+    const ClientEventManager* manager = ClientEventManager::Instance();
+    return manager ? manager->CurrentEventContext() : std::nullopt;
+}
+
+IRaceHud* Hud() {
+    return VisualBattleState::Instance() ? &VisualBattleState::Instance()->Hud() : nullptr;
+}
+
+Engine::Coroutine WaitThen(float seconds, void (*action)()) {
+    co_await Engine::WaitForSeconds(seconds);
+    action();
+}
+
+}  // namespace
+
+void GameStateEvents::Describe(Engine::Fields& f) {
+    f.Operation("EndGameInSeconds", this, &GameStateEvents::EndGameInSeconds);
+    f.Operation("EndGameInSecondsNoEndCamera", this, &GameStateEvents::EndGameInSecondsNoEndCamera);
+    f.Operation("ActivateOrbitcamera", this, &GameStateEvents::ActivateOrbitcamera);
+    f.Operation("SetRoadForward", &SetRoadForward);
+    f.Operation("UseSharedItem", &UseSharedItem);
+    f.Operation("ResetToStartPosition", &ResetToStartPosition);
+    f.Operation("IncreaseLapCounter", &IncreaseLapCounter);
+    f.Operation("StopCars", &StopCars);
+    f.Operation("ResetDistanceCounters", &ResetAllCounters);
+    f.Operation("ResetAllCounters", &ResetAllCounters);
+    f.Operation("EnableAllCounters", &EnableAllCounters);
+    f.Operation("DisableAllCounters", &DisableAllCounters);
+    f.Operation("DisableAllCountersInSeconds", this, &GameStateEvents::DisableAllCountersInSeconds);
+    f.Operation("ShowAllCounters", &ShowAllCounters);
+    f.Operation("HideAllCounters", &HideAllCounters);
+    f.Operation("EnableTracker", &EnableTracker);
+    f.Operation("DisableTracker", &DisableTracker);
+    f.Operation("DisableAllTrackers", &DisableAllTrackers);
+    f.Operation("DisableAllTrackersInSeconds", this, &GameStateEvents::DisableAllTrackersInSeconds);
+    // A track may carry its designer's notes; they are silent in the game.
+    for (const std::string_view name :
+         {"DebugLogMessage", "DebugLogWarning", "DebugLogMessageFormat", "DebugLogWarningFormat"}) {
+        f.Operation(name, [](const std::string& /*message*/) {});
+    }
+}
+
+void GameStateEvents::After(float seconds, void (*action)()) {
+    StartCoroutine(WaitThen(seconds, action));
+}
+
+void GameStateEvents::EndGameInSeconds(float seconds) {
+    BattleEventBroker::ShowOrbitCamera = true;
+    EndGameInSecondsNoEndCamera(seconds);
+}
+
+void GameStateEvents::EndGameInSecondsNoEndCamera(float seconds) {
+    After(seconds, [] { BattleEventBroker::GameShouldEnd = true; });
+}
+
+void GameStateEvents::ActivateOrbitcamera(float seconds) {
+    After(seconds, [] { BattleEventBroker::ShowOrbitCamera = true; });
+}
+
+void GameStateEvents::SetRoadForward() {
+    const auto context = Context();
+    if (!context) return;
+    Math::Vector3 forward;
+    Math::Vector3 right;
+    RoadUtil::CalculateRoadAxis(context->Race->RoadPieces.at(context->Racer->RoadPieceIndex()), forward, right);
+    const Math::Vector3 level = forward - WorldConfig.Up * Math::Vector3::Dot(WorldConfig.Up, forward);
+    // A vertical piece has no level direction.
+    constexpr float kMinLength = 1e-4f;
+    if (level.magnitude() > kMinLength) context->Racer->Car->SetRoadForward(level.normalized());
+}
+
+void GameStateEvents::UseSharedItem(int index) {
+    const auto context = Context();
+    if (!context || context->Racer->GetSharedItemCooldown(index) > 0) return;
+    const Item::ItemSet items = context->Race->Game.SharedItems();
+    if (index < 0 || index >= std::ssize(items) || !items[index]) return;
+    context->Racer->AddSharedItemCooldown(index, items[index]->CoolDownSecs);
+    context->Race->ActivateItem(*context->Racer, items[index], /*buttonDown=*/true);
+}
+
+void GameStateEvents::ResetToStartPosition() {
+    if (const auto context = Context()) context->Racer->Car->ResetCarToBeginning();
+}
+
+void GameStateEvents::IncreaseLapCounter() {
+    if (const auto context = Context()) context->Racer->Car->IncreaseLapCounter();
+}
+
+void GameStateEvents::StopCars() {
+    if (const auto context = Context()) context->Racer->Car->StopCars();
+}
+
+void GameStateEvents::ResetAllCounters() {
+    const auto context = Context();
+    if (!context) return;
+    BattlePlayer& racer = *context->Racer;
+    // A total is the saved part plus the car's current stretch, so both start again from 0.
+    racer.savedTotalDuration = racer.savedTotalDistance = racer.savedTotalRoadDistance = 0;
+    racer.TotalDuration = racer.TotalDistance = racer.TotalRoadDistance = 0;
+    racer.MidAirDuration = racer.MidAirDistance = racer.MidAirRoadDistance = 0;
+    racer.RoadDuration = racer.RoadDistance = 0;
+    racer.Car->ResetAllCounters();
+}
+
+void GameStateEvents::EnableAllCounters() {
+    if (const auto context = Context()) context->Racer->EnableCounters();
+}
+
+void GameStateEvents::DisableAllCounters() {
+    BattleEventBroker::DisableCounters = true;
+}
+
+void GameStateEvents::DisableAllCountersInSeconds(float seconds) {
+    After(seconds, &DisableAllCounters);
+}
+
+void GameStateEvents::ShowAllCounters() {
+    if (IRaceHud* hud = Hud()) hud->SetCountersVisible(true);
+}
+
+void GameStateEvents::HideAllCounters() {
+    if (IRaceHud* hud = Hud()) hud->SetCountersVisible(false);
+}
+
+void GameStateEvents::EnableTracker(const std::string& name) {
+    if (IRaceHud* hud = Hud()) hud->SetTrackerEnabled(name, true);
+}
+
+void GameStateEvents::DisableTracker(const std::string& name) {
+    if (IRaceHud* hud = Hud()) hud->SetTrackerEnabled(name, false);
+}
+
+void GameStateEvents::DisableAllTrackers() {
+    if (IRaceHud* hud = Hud()) hud->DisableAllTrackers();
+}
+
+void GameStateEvents::DisableAllTrackersInSeconds(float seconds) {
+    After(seconds, &DisableAllTrackers);
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,145 @@
+#include "race_view/visual_battle_state.h"
+
+#include "core/game.h"
+#include "core/startup/game_configuration.h"
+#include "race/battle_event_broker.h"
+#include "race/battle_player.h"
+#include "race/battle_state.h"
+#include "race/i_battle_collectible.h"
+#include "race_view/camera/camera_effect_manager.h"
+#include "race_view/car/car_model.h"
+#include "race_view/car/car_visual.h"
+#include "race_view/debug_settings.h"
+#include "race_view/effects/visual_item_effect_system.h"
+#include "race_view/i_race_hud.h"
+#include "race_view/scene_frame.h"
+#include "race_view/visual_configuration.h"
+#include "vehicle/tuning/car_configuration_so.h"
+
+namespace Brimvale {
+namespace {
+
+const Engine::GameObject& CarModelOf(const BattlePlayer& racer) {
+    const std::string& vehicleID = racer.CarConfig->VehicleID;
+    const CarConfigurationSO* car = GameConfiguration::Instance()->FindCarConfiguration(vehicleID);
+    if (!car) throw std::runtime_error("There is no car asset for " + vehicleID + ".");
+    return Engine::Scene::Current().LoadPrefab(car->ModelTemplate);
+}
+
+}  // namespace
+
+VisualBattleState::VisualBattleState(BattleState& battleState, std::unique_ptr<IRaceHud> hud)
+    : battleState(battleState), hud(std::move(hud)) {
+    subscriptions += this->hud->QuitBattleClicked.Subscribe([&battleState] { battleState.QuitAction(); });
+    subscriptions += this->hud->ResetCarClicked.Subscribe([&battleState] { battleState.ResetAction(); });
+    subscriptions += battleState.PreExit.Subscribe([this] { OnBattleStatePreExit(); });
+    instance = this;
+}
+
+VisualBattleState::~VisualBattleState() {
+    if (instance == this) instance = nullptr;
+}
+
+void VisualBattleState::OnEnter() {
+    // A race that could not be set up has no racers, and is about to be left.
+    if (battleState.Players().empty()) return;
+    Engine::Time::SetTargetFrameRate(kFramesPerSec);
+    battleState.TutorialIsEnabled = hud->TutorialEnabled();
+    cameraState = CameraState::Undefined;
+    previousCountdown = -1;
+    battleFinished = false;
+
+    BuildRoadPieces();
+    for (const std::shared_ptr<BattlePlayer>& racer : battleState.Players()) {
+        players.push_back(InitVisualPlayer(racer, !players.empty(), CarModelOf(*racer)));
+    }
+    if (CameraEffectManager* camera = CameraEffectManager::Instance()) {
+        camera->Object().SetRotation(players.front().carGO->Rotation());
+        camera->DisableAllEffects();
+    }
+    hud->OnEnter(*this);
+    RaiseOpeningEvents(&RaceEvents::OnStartTrack);
+}
+
+void VisualBattleState::BuildRoadPieces() {
+    const std::shared_ptr<RoadLook>& look = VisualConfiguration::Instance()->Road;
+    if (look) road = Brimvale::BuildRoadPieces(battleState.RoadPieces, *look);
+}
+
+void VisualBattleState::OnExit() {
+    hud->OnExit();
+    for (VisualPlayer& player : players) {
+        VisualItemEffectSystem::DestroyCameraEffects(player);
+        DestroyVisualPlayer(player);
+    }
+    players.clear();
+    Engine::Destroy(road.roadPiecesRootGO);
+    road = {};
+
+    if (CameraEffectManager* camera = CameraEffectManager::Existing()) camera->SetIsAltCameraActive(false);
+    if (VisualItemEffectSystem* items = VisualItemEffectSystem::Existing()) items->CleanUp();
+    for (IBattleCollectible* collectible : battleState.Game.TrackConfig.Collectibles) {
+        if (collectible->HasBeenCollected()) collectible->Reset();
+    }
+}
+
+void VisualBattleState::VisualFrameUpdate(float frameDeltaTime) {
+    if (players.empty()) return;
+    const float fraction = tickFraction.ProcessFrameTimeElapse(frameDeltaTime, battleState.TotalTickCallCount());
+    for (VisualPlayer& player : players) UpdateVisualPlayer(player, frameDeltaTime, fraction);
+    UpdateCamera(players.front(), frameDeltaTime);
+    hud->UpdateHUD(frameDeltaTime);
+    UpdateCountdown();
+    ProcessItemEvents();
+
+    if (battleFinished) {
+        hud->TickResult();
+    } else if (RaceHasEnded()) {
+        ShowEndOfRace();
+    }
+}
+
+void VisualBattleState::UpdateVisualPlayer(VisualPlayer& player, float deltaTime, float normalizedTickFraction) {
+    const DebugSettings& debug = *DebugSettings::Instance();
+    if (!debug.PauseBattleState) {
+        UpdateCarPosition(player, debug.DisableCarPositionFrameInterpolationBetweenTicks ? 1 : normalizedTickFraction);
+    }
+    UpdateWheelAngles(player);
+    UpdateShadow(player, battleState.RoadPieces.at(player.battlePlayer->RoadPieceIndex()));
+    UpdateDrivingEffects(player, deltaTime);
+    UpdatePlayerCarEvents(player);
+    if (debug.HideCars) player.driftPivot->SetActive(false);
+    UpdateCarVisuals(player);
+    player.materialOverrides.UpdateMaterialOverride(deltaTime);
+}
+
+void VisualBattleState::UpdateCamera(const VisualPlayer& player, float deltaTime) {
+    CameraEffectManager* camera = CameraEffectManager::Instance();
+    if (!camera) return Engine::Log::Error("No main camera found!");
+    const BulletCarPhysics& car = *player.battlePlayer->Car;
+    camera->SetIsAfterDriftBoosting(car.IsAfterDriftBoosting);
+    camera->AltCameraTargetTransform = player.primaryVisual ? &player.primaryVisual->Object() : nullptr;
+    UpdateCameraState();
+    camera->Chase(player.carGO->Position(), ToScene(car.SteeringTargetWithoutSkidForCamera - car.CarPosition()),
+                  ToScene(battleState.RoadPieces.at(car.CarRoadPieceIndex()).Up), deltaTime);
+}
+
+void VisualBattleState::ProcessItemEvents() {
+    for (Item::ItemEvent event; battleState.ItemEventQueue.TryDequeue(event);) {
+        VisualItemEffectSystem::Instance()->Dispatch(event, players.at(event.UserIndex));
+    }
+}
+
+bool VisualBattleState::RaceHasEnded() const {
+    // A track that ends the race only asks for it: the result is built by the next tick, which may be frames away.
+    return battleState.LocalPlayer().Finished || (BattleEventBroker::GameShouldEnd && battleState.BattleFinished());
+}
+
+void VisualBattleState::ShowEndOfRace() {
+    RaiseClosingEvents(&RaceEvents::OnGameEnd);
+    battleFinished = true;
+    for (VisualPlayer& player : players) ShowFinishOnCar(player);
+    hud->ShowResult();
+}
+
+}  // namespace Brimvale

@@ -1,0 +1,82 @@
+#include "race/battle_event_broker.h"
+#include "race/battle_player.h"
+#include "race/battle_state.h"
+#include "race_view/camera/camera_effect_manager.h"
+#include "race_view/car/car_model.h"
+#include "race_view/events/global_events.h"
+#include "race_view/i_race_hud.h"
+#include "race_view/visual_battle_state.h"
+
+namespace Brimvale {
+namespace {
+
+template <class Events>
+void Raise(Events* events, RaceEvents::Moment moment, BattleState& race) {
+    if (events) events->Invoke(moment, {&race, &race.LocalPlayer()});
+}
+
+}  // namespace
+
+void VisualBattleState::RaiseOpeningEvents(RaceEvents::Moment moment) {
+    Raise(GlobalEvents::Instance(), moment, battleState);
+    Raise(ClientEventManager::Instance(), moment, battleState);
+}
+
+void VisualBattleState::RaiseClosingEvents(RaceEvents::Moment moment) {
+    Raise(ClientEventManager::Instance(), moment, battleState);
+    Raise(GlobalEvents::Existing(), moment, battleState);
+}
+
+void VisualBattleState::OnBattleStatePreExit() {
+    if (!battleState.Players().empty()) RaiseClosingEvents(&RaceEvents::OnEndTrack);
+    ITrackEvents::Raced() = nullptr;
+}
+
+void VisualBattleState::UpdateCountdown() {
+    const int countdown = battleState.Countdown();
+    if (countdown == previousCountdown) return;
+    CountdownChange(countdown);
+    hud->ShowCountdown(countdown);
+    if (countdown <= 0) {
+        RaiseClosingEvents(&RaceEvents::OnEndCountdown);
+    } else if (previousCountdown < 0) {
+        RaiseOpeningEvents(&RaceEvents::OnStartCountdown);
+    }
+    previousCountdown = countdown;
+    for (VisualPlayer& player : players) ShowCountdownOnCar(player, countdown);
+}
+
+void VisualBattleState::UpdateCameraState() {
+    CameraState next = battleState.Countdown() > 0 ? CameraState::StartCountdown : CameraState::EndCountdown;
+    if (battleState.LocalPlayer().Finished || BattleEventBroker::ShowOrbitCamera) next = CameraState::TrackFinished;
+    if (std::exchange(cameraState, next) == next) return;
+
+    const CameraEffectManager& camera = *CameraEffectManager::Instance();
+    switch (next) {
+        case CameraState::StartCountdown: return camera.OnStartCountdown();
+        case CameraState::EndCountdown: return camera.OnEndCountdown();
+        default: return camera.OnFinishTrack();
+    }
+}
+
+void VisualBattleState::UpdatePlayerCarEvents(VisualPlayer& player) {
+    auto* manager = dynamic_cast<ClientEventManager*>(ITrackEvents::Raced().Get());
+    if (!manager) return;
+    const BulletCarPhysics& car = *player.battlePlayer->Car;
+    const int index = car.CarRoadPieceIndex();
+    const RoadPiece& piece = battleState.RoadPieces.at(index);
+    if (!piece.TriggerEventsMidAir && car.WheelsTouchingGround <= 0 && !car.IsCollidingWithRoad) return;
+
+    const ClientEventManager::EventContext context{&battleState, player.battlePlayer.get()};
+    if (player.previousTrackPieceIndex >= 0) {
+        const std::string& previousID = battleState.RoadPieces.at(player.previousTrackPieceIndex).EventID;
+        if (previousID != piece.EventID) {
+            manager->RunPlayerLeftTrackEvent(previousID, context);
+            manager->RunPlayerEnteredTrackEvent(piece.EventID, context);
+        }
+    }
+    manager->RunPlayerOnTrackEvent(piece.EventID, context);
+    player.previousTrackPieceIndex = index;
+}
+
+}  // namespace Brimvale

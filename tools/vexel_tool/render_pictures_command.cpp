@@ -1,0 +1,18 @@
+#include "app/game_host.h"
+#include "engine/base/files.h"
+#include "vexel_tool/commands.h"
+#include "vexel_tool/pictures/car_pictures.h"
+
+namespace Brimvale::Tool {
+
+void AddRenderPicturesCommand(CLI::App& tool) {
+    const auto folder = std::make_shared<std::string>(Engine::AssetRoots().front());
+    CLI::App& command = *tool.add_subcommand("render-pictures", "Draw the pictures that the menus show");
+    command.add_option("--into", *folder, "The asset folder to write to (default: the game's own)")->type_name("DIR");
+    command.callback([folder] {
+        GameHost host({.Application = {.Display = Engine::DisplayMode::Offscreen}});
+        RenderCarPictures(*folder);
+    });
+}
+
+}  // namespace Brimvale::Tool
