@@ -2,6 +2,7 @@
 
 #include "app/register_race_view.h"
 #include "app/register_track.h"
+#include "app/register_widgets.h"
 #include "core/startup/game_configuration.h"
 #include "core/startup/game_manager.h"
 #include "core/startup/loader.h"
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
     Engine::ComponentRegistry::Shared().Add<Loader, GameManager, GameConfiguration, BattleCollectible>();
     RegisterTrackComponents();
     RegisterRaceViewComponents();
+    RegisterWidgetComponents();
 }
 
 }  // namespace Brimvale

@@ -28,6 +28,8 @@ public:
 
     /// Null until start-up is complete.
     Game* GetGame() const { return game.get(); }
+    /// The instance's game, or null.
+    static Game* CurrentGame() { return Instance() ? Instance()->GetGame() : nullptr; }
     /// What made start-up fail, if it has.
     std::exception_ptr StartUpFailure() const { return startUpFailure; }
 

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Brimvale {
+
+/// Makes the hub and the widgets known to data files.
+void RegisterWidgetComponents();
+
+}  // namespace Brimvale

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/event.h"
+
+namespace Engine {
+class Fields;
+}
+
+namespace Brimvale {
+
+/// One event for each control of the scene. The designer binds the control to the event's "On…" operation on the hub;
+/// code subscribes to the event, or raises it by calling it.
+struct MenuEvents {
+    using MenuAction = Engine::Event<>;
+
+    // Signing in.
+    MenuAction SkipFTUEClicked;
+    MenuAction AcceptTermsOfServiceClicked;
+    MenuAction OpenTermsOfServiceClicked;
+    MenuAction OpenPrivacyPolicyClicked;
+
+    // Going to a screen.
+    MenuAction HomeScreenButtonClicked;
+    MenuAction RaceScreenButtonClicked;
+    MenuAction ChallengesScreenButtonClicked;
+    MenuAction CollectionScreenButtonClicked;
+    MenuAction ShopScreenButtonClicked;
+    MenuAction OptionsScreenButtonClicked;
+    MenuAction RewardCardsScreenButtonClicked;
+    MenuAction LeaderboardScreenButtonClicked;
+
+    // Within the screens.
+    MenuAction CloseViewLastChestItemsScreenClicked;
+    MenuAction CollectionSortButtonClicked;
+    Engine::Event<int> TimedRewardChestSlotClicked;  ///< With the slot, 0 to 3.
+    MenuAction TimedRewardChestUnlockConfirmAccepted;
+    MenuAction TimedRewardChestUnlockConfirmCancelled;
+    Engine::Event<const std::string&, int> RewardCardCollectButtonClicked;  ///< With the card and the task index.
+    MenuAction PreviousVehicle;
+    MenuAction NextVehicle;
+    MenuAction MainmenuLoaded;
+    MenuAction QuitWaitForPlayersClicked;
+    MenuAction QuitBattleResultClicked;
+
+    // In a race.
+    MenuAction ThrottleDown;
+    MenuAction ThrottleUp;
+    MenuAction BoostDown;
+    MenuAction BoostUp;
+    MenuAction BrakeDown;
+    MenuAction BrakeUp;
+    MenuAction BrakeDraggedLeft;
+    MenuAction BrakeDraggedRight;
+    MenuAction UpShiftClicked;
+    MenuAction DownShiftClicked;
+    Engine::Event<int> ItemButtonDown;  ///< With the item's slot.
+    Engine::Event<int> ItemButtonUp;
+    MenuAction ResetInput;  ///< All controls are released at once.
+    MenuAction QuitBattleClicked;
+    MenuAction ResetCarButton;
+
+protected:
+    void DescribeHandlers(Engine::Fields& f);
+};
+
+}  // namespace Brimvale

@@ -1,0 +1,38 @@
+#include "widgets/dialogs/network_problem_dialog.h"
+
+#include "core/game.h"
+#include "core/startup/game_manager.h"
+#include "menus/hub/menu_manager.h"
+#include "widgets/common/ui.h"
+
+namespace Brimvale {
+
+void NetworkProblemDialog::Describe(Engine::Fields& f) {
+    GenericDialog::Describe(f);
+    f("retryButton", retryButton);
+    f("playerSupportButton", playerSupportButton);
+    f("cancelButton", cancelButton);
+}
+
+void NetworkProblemDialog::Awake() {
+    if (retryButton) retryButton->Clicked.Add([this] { OnRetryPushed(); });
+    if (playerSupportButton) playerSupportButton->Clicked.Add([] { MenuManager::Instance()->OpenPlayerSupportDialog(); });
+    if (cancelButton) cancelButton->Clicked.Add([this] { CancelPushed(); });
+}
+
+void NetworkProblemDialog::OpenWithRetryCallback(std::function<void()> retryAction) {
+    _retryAction = std::move(retryAction);
+    Open();
+}
+
+void NetworkProblemDialog::OnRetryPushed() {
+    Close();
+    if (const auto retry = std::exchange(_retryAction, nullptr)) retry();
+}
+
+void NetworkProblemDialog::CancelPushed() {
+    Close();
+    if (Game* game = GameManager::CurrentGame()) game->HandleBackendError("User pressed cancel on network problem dialog.");
+}
+
+}  // namespace Brimvale
