@@ -48,13 +48,18 @@ void RegisterWidgetComponents() {
     Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Shared();
     registry.Add<MenuManager>();
     registry.Add<CarSpecBar, CollectionCarInfo, VehicleLevelUpPopup, VehicleLooksieDialog>();
-    registry.Add<RewardChestCarInfo, RewardChestCurrencyInfo, RewardChestOpeningScreen, RewardChestUnlockConfirmDialog, RewardChestVisualImageConfiguration, TimedRewardChestSlot>();
-    registry.Add<AnimatorParameters, GraphiclessGraphic, MatchGridSize, MoveToMatch, Utils::HorizontalFillProgressDisplay, Utils::ImageProgressDisplay, ScrollRectControls, TouchButton, UIAnimatorOptimizer>();
-    registry.Add<GenericDialog, NetworkProblemDialog, NotEnoughCurrencyDialog, OptionsScreen, PlayerSupportRequestDialog>();
+    registry.Add<RewardChestCarInfo, RewardChestCurrencyInfo, RewardChestOpeningScreen, RewardChestUnlockConfirmDialog,
+                 RewardChestVisualImageConfiguration, TimedRewardChestSlot>();
+    registry
+        .Add<AnimatorParameters, GraphiclessGraphic, MatchGridSize, MoveToMatch, Utils::HorizontalFillProgressDisplay,
+             Utils::ImageProgressDisplay, ScrollRectControls, TouchButton, UIAnimatorOptimizer>();
+    registry
+        .Add<GenericDialog, NetworkProblemDialog, NotEnoughCurrencyDialog, OptionsScreen, PlayerSupportRequestDialog>();
     registry.Add<HomeMenuButton, HomeScreenNews, HomeTrackButton>();
     registry.Add<BattleResultScreen, RankInfoDisplay, VisualLeaderboard>();
     registry.Add<RewardCardDisplay, RewardCardTaskDisplay, RewardCardsDisplay>();
-    registry.Add<EnergyUIElement, InsufficientFundsDialog, PurchaseConfirmationDialog, ShopConfiguration, ShopScreen, VirtualGoodDisplay, RealMoneyDisplay, VirtualGoodsDisplay, VisualShopItem>();
+    registry.Add<EnergyUIElement, InsufficientFundsDialog, PurchaseConfirmationDialog, ShopConfiguration, ShopScreen,
+                 VirtualGoodDisplay, RealMoneyDisplay, VirtualGoodsDisplay, VisualShopItem>();
 }
 
 }  // namespace Brimvale

@@ -21,20 +21,22 @@ void AnimatedCounter::Set(int64_t newValue, const Show& show) {
     show(newValue);
 }
 
-void AnimatedCounter::Animate(Engine::Component& host, int64_t newValue, const CounterAnimation& animation, LabelRef label,
-                              Show show, std::function<void()> afterFinished) {
+void AnimatedCounter::Animate(Engine::Component& host, int64_t newValue, const CounterAnimation& animation,
+                              LabelRef label, Show show, std::function<void()> afterFinished) {
     const int64_t start = std::exchange(value, newValue);
     if (label) {
         if (!restingColor) restingColor = label->Tint;
         const Engine::Color resting = *restingColor;
         const Engine::Color flash = newValue > start ? animation.FlashPositive : animation.FlashNegative;
         host.StartCoroutine(RunCurve(
-            animation.Curve, [=](float t) { label->Tint = Engine::Lerp(resting, flash, t); }, [=] { label->Tint = resting; }));
+            animation.Curve, [=](float t) { label->Tint = Engine::Lerp(resting, flash, t); },
+            [=] { label->Tint = resting; }));
     }
 
     // The limit keeps an absurd balance from overflowing on its way back to a whole number.
     constexpr float kLargestChange = 1e18f;
-    const float change = std::clamp(static_cast<float>(static_cast<double>(newValue) - static_cast<double>(start)), -kLargestChange, kLargestChange);
+    const float change = std::clamp(static_cast<float>(static_cast<double>(newValue) - static_cast<double>(start)),
+                                    -kLargestChange, kLargestChange);
     host.StartCoroutine(RunCurve(
         animation.Curve, [=](float t) { show(start + static_cast<int64_t>(change * t)); },
         [=] {

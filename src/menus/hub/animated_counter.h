@@ -25,8 +25,8 @@ public:
 
     void Set(int64_t newValue, const Show& show);
     /// The sequences run on `host`, which must own this counter.
-    void Animate(Engine::Component& host, int64_t newValue, const CounterAnimation& animation, LabelRef label, Show show,
-                 std::function<void()> afterFinished);
+    void Animate(Engine::Component& host, int64_t newValue, const CounterAnimation& animation, LabelRef label,
+                 Show show, std::function<void()> afterFinished);
 
 private:
     int64_t value = -1;

@@ -47,7 +47,8 @@ void MenuEvents::DescribeHandlers(Engine::Fields& f) {
     raises("OnResetCarButton", ResetCarButton);
 
     int slot = 0;
-    for (const char* handler : {"OnTimedChest1stSlotClicked", "OnTimedChest2ndSlotClicked", "OnTimedChest3rdSlotClicked", "OnTimedChest4thSlotClicked"}) {
+    for (const char* handler : {"OnTimedChest1stSlotClicked", "OnTimedChest2ndSlotClicked",
+                                "OnTimedChest3rdSlotClicked", "OnTimedChest4thSlotClicked"}) {
         f.Operation(handler, [this, slot = slot++] { TimedRewardChestSlotClicked(slot); });
     }
 }

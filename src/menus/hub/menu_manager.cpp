@@ -75,7 +75,8 @@ void MenuManager::OpenNetworkProblemDialog(std::function<void()> retryAction) {
 void MenuManager::Highlight(const HomeMenuButton* selectedTab, bool showBar) {
     SetShown(backToHomeScreenButton, !showBar);
     SetShown(mainNavigationBar, showBar);
-    for (HomeMenuButton* tab : {homeScreenButton, challengesScreenButton, collectionScreenButton, rewardCardsScreenButton, shopScreenButton}) {
+    for (HomeMenuButton* tab : {homeScreenButton, challengesScreenButton, collectionScreenButton,
+                                rewardCardsScreenButton, shopScreenButton}) {
         if (tab) tab->SetIsSelected(tab == selectedTab);
     }
 }
@@ -93,11 +94,13 @@ void MenuManager::SetVehicleRarity(int rarity) {
     if (vehicleSelectionAnimator) vehicleSelectionAnimator->SetInteger("VehicleRarity", rarity);
 }
 
-void MenuManager::SetCounter(const CounterView& view, int64_t value, bool animated, std::function<void()> afterFinishedAction) {
+void MenuManager::SetCounter(const CounterView& view, int64_t value, bool animated,
+                             std::function<void()> afterFinishedAction) {
     if (value != view.Counter.Value()) {
         if (animated && CurrencyHighlightAnimations) CurrencyHighlightAnimations->SetTrigger(view.Highlight);
         if (animated && EnableHardcodedAnimations) {
-            return view.Counter.Animate(*this, value, view.Animation, view.Label, view.Show, std::move(afterFinishedAction));
+            return view.Counter.Animate(*this, value, view.Animation, view.Label, view.Show,
+                                        std::move(afterFinishedAction));
         }
         view.Counter.Set(value, view.Show);
     }
@@ -113,17 +116,20 @@ void MenuManager::SetGemsValue(int64_t value, bool animated) {
 }
 
 void MenuManager::SetTicketsValue(int64_t value, bool animated) {
-    SetCounter({tickets, "TicketsHighlight", coinAnimation, ticketsValue, ShowCurrencyOn(ticketsValue)}, value, animated);
+    SetCounter({tickets, "TicketsHighlight", coinAnimation, ticketsValue, ShowCurrencyOn(ticketsValue)}, value,
+               animated);
 }
 
 void MenuManager::SetEnergyValue(int64_t value, bool animated, std::function<void()> afterFinishedAction) {
     const auto show = [this](int64_t shown) { energyUiElement->SetEnergy(shown); };
-    SetCounter({energy, "EnergyHighlight", energyAnimation, energyUiElement->EnergyText, show}, value, animated, std::move(afterFinishedAction));
+    SetCounter({energy, "EnergyHighlight", energyAnimation, energyUiElement->EnergyText, show}, value, animated,
+               std::move(afterFinishedAction));
 }
 
 void MenuManager::SetMaxEnergyValue(int64_t value, bool animated) {
     const auto show = [this](int64_t shown) { energyUiElement->SetMaxEnergy(shown); };
-    SetCounter({maxEnergy, "MaxEnergyHighlight", maxEnergyAnimation, energyUiElement->MaxEnergyText, show}, value, animated);
+    SetCounter({maxEnergy, "MaxEnergyHighlight", maxEnergyAnimation, energyUiElement->MaxEnergyText, show}, value,
+               animated);
 }
 
 void MenuManager::DecreaseEnergyValue(int64_t amount, bool animated, std::function<void()> afterFinishedAction) {

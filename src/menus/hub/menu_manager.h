@@ -64,7 +64,8 @@ private:
     /// After the game, so that a dialog it asks for opens in the same frame.
     int UpdateOrder() const override { return 1; }
     void Highlight(const HomeMenuButton* selectedTab, bool showBar);
-    void SetCounter(const CounterView& view, int64_t value, bool animated, std::function<void()> afterFinishedAction = nullptr);
+    void SetCounter(const CounterView& view, int64_t value, bool animated,
+                    std::function<void()> afterFinishedAction = nullptr);
 
     AnimatorRef CurrencyHighlightAnimations;
     bool EnableHardcodedAnimations = true;

@@ -32,7 +32,8 @@ int Compare(const CarInfoEntry& a, const CarInfoEntry& b, Key key, int direction
 
 }  // namespace
 
-CarInfoEntry CarInfoEntry::CreateEntry(const GlobalGameConstants& gameConstants, const std::string& carShortCode, int ownedAmount) {
+CarInfoEntry CarInfoEntry::CreateEntry(const GlobalGameConstants& gameConstants, const std::string& carShortCode,
+                                       int ownedAmount) {
     const CarLookup car(carShortCode);
     const int rarity = car.Exists() ? car.Rarity() : 1;
     const auto progress = VehicleLevelUp::SolveLevelUpInfo(gameConstants, rarity, ownedAmount);

@@ -16,7 +16,8 @@ struct CarInfoEntry {
     int NextLevelTotalRequirement = 0;  ///< 0 at the top level.
     int PowerValue = 0;
 
-    static CarInfoEntry CreateEntry(const GlobalGameConstants& gameConstants, const std::string& carShortCode, int ownedAmount);
+    static CarInfoEntry CreateEntry(const GlobalGameConstants& gameConstants, const std::string& carShortCode,
+                                    int ownedAmount);
     /// Each car gets a fixed extra of 0 to 3, so that equals are rarely tied.
     static int CalculatePowerLevel(const std::string& carShortCode, int rarity, int level);
 

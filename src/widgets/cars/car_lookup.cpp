@@ -7,7 +7,8 @@
 
 namespace Brimvale {
 
-CarLookup::CarLookup(const std::string& shortCode) : car(GameConfiguration::Instance()->FindCarConfiguration(shortCode)) {}
+CarLookup::CarLookup(const std::string& shortCode)
+    : car(GameConfiguration::Instance()->FindCarConfiguration(shortCode)) {}
 
 int CarLookup::Rarity() const {
     return car ? car->Tuning.VehicleRarity : 0;
@@ -26,7 +27,8 @@ std::optional<CarLookup::Gadget> CarLookup::GadgetIn(size_t slot) const {
     if (!car || index >= car->ItemConfigList.Size() || !car->ItemConfigList[index]) return std::nullopt;
     const Item::ItemName kind = car->ItemConfigList[index]->Name();
     const auto* visual = VisualConfiguration::Instance()->TryGetVisual(kind);
-    return visual ? Gadget{kind, visual->DisplayName, visual->Icon} : Gadget{kind, std::string(Engine::EnumName(kind)), nullptr};
+    return visual ? Gadget{kind, visual->DisplayName, visual->Icon}
+                  : Gadget{kind, std::string(Engine::EnumName(kind)), nullptr};
 }
 
 std::string FormatBonus(int percentage) {

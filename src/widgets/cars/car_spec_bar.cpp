@@ -26,9 +26,11 @@ void CarSpecBar::Describe(Engine::Fields& f) {
     f("BlockOffColor", BlockOffColor);
 }
 
-void CarSpecBar::ApplyValue(const GlobalGameConstants& constants, std::string_view specName, int specValue, int bonusPercentage) {
+void CarSpecBar::ApplyValue(const GlobalGameConstants& constants, std::string_view specName, int specValue,
+                            int bonusPercentage) {
     SetText(NameLabel, DisplayName(constants, specName));
-    for (int block = 0; block < std::ssize(Blocks); ++block) Blocks[block]->Tint = block < specValue ? BlockOnColor : BlockOffColor;
+    for (int block = 0; block < std::ssize(Blocks); ++block)
+        Blocks[block]->Tint = block < specValue ? BlockOnColor : BlockOffColor;
     SetText(BonusValueLabel, bonusPercentage == 0 ? "" : FormatBonus(bonusPercentage));
 }
 

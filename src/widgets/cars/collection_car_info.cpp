@@ -11,8 +11,8 @@ void CollectionCarInfo::Describe(Engine::Fields& f) {
     f.Operation("OnInspectClicked", this, &CollectionCarInfo::OnInspectClicked);
 }
 
-void CollectionCarInfo::ApplyCarInfo(std::shared_ptr<const GlobalGameConstants> gameConstants, CarLevelUpManager& manager,
-                                     const CarInfoEntry& entry) {
+void CollectionCarInfo::ApplyCarInfo(std::shared_ptr<const GlobalGameConstants> gameConstants,
+                                     CarLevelUpManager& manager, const CarInfoEntry& entry) {
     constexpr float kNotOwnedAlpha = 0.25f;
     constants = std::move(gameConstants);
     levelUpManager = &manager;
@@ -25,7 +25,8 @@ void CollectionCarInfo::OnInspectClicked() {
     Engine::GameObject* inspector = constants ? Engine::Scene::Current().FindRoot("VehicleInspectorScreen") : nullptr;
     if (!inspector) return;
     inspector->SetActive(true);
-    Engine::Ref(inspector->GetComponent<VehicleLooksieDialog>())->ApplyCarInfo(*constants, *levelUpManager, carInfoEntry);
+    Engine::Ref(inspector->GetComponent<VehicleLooksieDialog>())
+        ->ApplyCarInfo(*constants, *levelUpManager, carInfoEntry);
 }
 
 }  // namespace Brimvale

@@ -9,7 +9,8 @@ class CarLevelUpManager;
 /// One car's card in the collection.
 class CollectionCarInfo final : public CarLevelPortrait {
 public:
-    void ApplyCarInfo(std::shared_ptr<const GlobalGameConstants> gameConstants, CarLevelUpManager& manager, const CarInfoEntry& entry);
+    void ApplyCarInfo(std::shared_ptr<const GlobalGameConstants> gameConstants, CarLevelUpManager& manager,
+                      const CarInfoEntry& entry);
     /// Opens the inspector, which is the root object "VehicleInspectorScreen".
     void OnInspectClicked();
 

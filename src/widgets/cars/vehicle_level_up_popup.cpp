@@ -31,13 +31,16 @@ void VehicleLevelUpPopup::Describe(Engine::Fields& f) {
     f.Operation("OnBackClicked", this, &VehicleLevelUpPopup::OnBackClicked);
 }
 
-void VehicleLevelUpPopup::ApplyCarLevelUpInfo(CarLevelUpManager& levelUpManager, const std::string& shortCode, int prevLevel, int newLevel) {
+void VehicleLevelUpPopup::ApplyCarLevelUpInfo(CarLevelUpManager& levelUpManager, const std::string& shortCode,
+                                              int prevLevel, int newLevel) {
     ShowCar(shortCode);
     SetCarLevel(prevLevel, newLevel);
     const int rarity = CarLookup(shortCode).Rarity();
-    SetCarPower(CarInfoEntry::CalculatePowerLevel(shortCode, rarity, prevLevel), CarInfoEntry::CalculatePowerLevel(shortCode, rarity, newLevel));
+    SetCarPower(CarInfoEntry::CalculatePowerLevel(shortCode, rarity, prevLevel),
+                CarInfoEntry::CalculatePowerLevel(shortCode, rarity, newLevel));
     const LevelUpEntry* entry = levelUpManager.GetLevelUpEntryForLevel(shortCode, newLevel);
-    SetCarUpgradeInfo(levelUpManager, entry && !entry->TargetValuePairs.empty() ? &entry->TargetValuePairs.front() : nullptr);
+    SetCarUpgradeInfo(levelUpManager,
+                      entry && !entry->TargetValuePairs.empty() ? &entry->TargetValuePairs.front() : nullptr);
 }
 
 void VehicleLevelUpPopup::SetCarLevel(int prevLevel, int newLevel) {
@@ -66,12 +69,13 @@ void VehicleLevelUpPopup::SetCarUpgradeInfo(CarLevelUpManager& levelUpManager, c
         const auto gadget = CarLookup(CarShortCode()).GadgetIn(upgrade->Target == LevelUpTarget::Gadget1 ? 0 : 1);
         ShowUpgrade(gadget ? gadget->Icon : nullptr, gadget ? gadget->Name : "", "Unlocked!", "");
     } else {
-        ShowUpgrade(ImageForNonGadgetUpgrade, levelUpManager.GetHumanReadableName(LevelUpTargetName(upgrade->Target)), "Bonus",
-                    FormatBonus(Math::Util::TruncateToInt(upgrade->Value)));
+        ShowUpgrade(ImageForNonGadgetUpgrade, levelUpManager.GetHumanReadableName(LevelUpTargetName(upgrade->Target)),
+                    "Bonus", FormatBonus(Math::Util::TruncateToInt(upgrade->Value)));
     }
 }
 
-void VehicleLevelUpPopup::ShowUpgrade(SpritePtr icon, std::string_view target, std::string_view stat, std::string_view value) {
+void VehicleLevelUpPopup::ShowUpgrade(SpritePtr icon, std::string_view target, std::string_view stat,
+                                      std::string_view value) {
     Host2019ImageWorkaround::ChangeImage(UpgradeIcon, std::move(icon));
     SetText(UpgradeTargetLabel, target);
     SetText(UpgradeStatLabel, stat);

@@ -11,7 +11,8 @@ struct LevelUpValue;
 class VehicleLevelUpPopup final : public CarPortrait {
 public:
     /// Fills the popup, for the caller to show. A previous level of 0 means that the car is new.
-    void ApplyCarLevelUpInfo(CarLevelUpManager& levelUpManager, const std::string& shortCode, int prevLevel, int newLevel);
+    void ApplyCarLevelUpInfo(CarLevelUpManager& levelUpManager, const std::string& shortCode, int prevLevel,
+                             int newLevel);
     void OnBackClicked() { Object().SetActive(false); }
 
     void Describe(Engine::Fields& f) override;

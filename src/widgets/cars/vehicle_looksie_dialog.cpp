@@ -57,7 +57,8 @@ void VehicleLooksieDialog::Describe(Engine::Fields& f) {
     f.Operation("OnBackClicked", this, &VehicleLooksieDialog::OnBackClicked);
 }
 
-void VehicleLooksieDialog::ApplyCarInfo(const GlobalGameConstants& constants, CarLevelUpManager& levelUpManager, const CarInfoEntry& carEntry) {
+void VehicleLooksieDialog::ApplyCarInfo(const GlobalGameConstants& constants, CarLevelUpManager& levelUpManager,
+                                        const CarInfoEntry& carEntry) {
     const CarLookup car(carEntry.ShortCode);
     ShowCarAndLevel(carEntry);
     Host2019ImageWorkaround::ChangeImage(CarImage2, ShopConfiguration::PictureOf(carEntry.ShortCode));
@@ -101,8 +102,8 @@ void VehicleLooksieDialog::ShowGadget(size_t slot, CarLevelUpManager& levelUpMan
     SetText(view.InfoValue, value);
 }
 
-std::vector<VehicleLooksieDialog::CarSpecEntry> VehicleLooksieDialog::ParseBaselineSpecs(const GlobalGameConstants& constants,
-                                                                                         const std::string& shortCode) {
+std::vector<VehicleLooksieDialog::CarSpecEntry> VehicleLooksieDialog::ParseBaselineSpecs(
+    const GlobalGameConstants& constants, const std::string& shortCode) {
     if (!constants.GlobalConfiguration) return {};
     const auto& cars = constants.GlobalConfiguration->CarBackendConfigurations;
     const auto car = std::ranges::find(cars, shortCode, &CarBackendConfiguration::ShortCode);
@@ -112,20 +113,23 @@ std::vector<VehicleLooksieDialog::CarSpecEntry> VehicleLooksieDialog::ParseBasel
     for (const std::string& line : car->BaselineSpecs) {
         const auto parts = Text::Split(line, '=');
         if (parts.size() != 2) {
-            Engine::Log::Error(Format("Car backend configuration has invalid BaselineSpecs string \"{0}\" for car {1}.", line, shortCode));
+            Engine::Log::Error(Format("Car backend configuration has invalid BaselineSpecs string \"{0}\" for car {1}.",
+                                      line, shortCode));
         } else if (const auto value = Text::Parse<int>(parts[1])) {
             const std::string_view name = Text::Trim(parts[0]);
             specs.push_back({std::string(name), *value, CarLevelUpManager::ParseTargetEnum(name)});
         } else {
-            Engine::Log::Error(Format(
-                "Car backend configuration has invalid BaselineSpecs value \"{0}\" for car {1}, expected integer number.",
-                Text::Trim(parts[1]), shortCode));
+            Engine::Log::Error(
+                Format("Car backend configuration has invalid BaselineSpecs value \"{0}\" for car {1}, expected "
+                       "integer number.",
+                       Text::Trim(parts[1]), shortCode));
         }
     }
     return specs;
 }
 
-void VehicleLooksieDialog::ShowSpecs(const GlobalGameConstants& constants, CarLevelUpManager& levelUpManager, const CarInfoEntry& car) {
+void VehicleLooksieDialog::ShowSpecs(const GlobalGameConstants& constants, CarLevelUpManager& levelUpManager,
+                                     const CarInfoEntry& car) {
     const std::vector<CarSpecEntry> specs = ParseBaselineSpecs(constants, car.ShortCode);
     for (size_t row = 0; row < CarSpecsBars.size(); ++row) {
         SetShown(CarSpecsBars[row], row < specs.size());

@@ -20,9 +20,11 @@ public:
     };
 
     /// Reads the server's lines such as "Speed = 4". A malformed one is logged and skipped.
-    static std::vector<CarSpecEntry> ParseBaselineSpecs(const GlobalGameConstants& constants, const std::string& shortCode);
+    static std::vector<CarSpecEntry> ParseBaselineSpecs(const GlobalGameConstants& constants,
+                                                        const std::string& shortCode);
 
-    void ApplyCarInfo(const GlobalGameConstants& constants, CarLevelUpManager& levelUpManager, const CarInfoEntry& carEntry);
+    void ApplyCarInfo(const GlobalGameConstants& constants, CarLevelUpManager& levelUpManager,
+                      const CarInfoEntry& carEntry);
     void OnBackClicked();
 
     void Describe(Engine::Fields& f) override;

@@ -29,13 +29,14 @@ void RewardChestOpeningScreen::Describe(Engine::Fields& f) {
     f.Operation("OnRewardScreenClicked", this, &RewardChestOpeningScreen::OnRewardScreenClicked);
 }
 
-void RewardChestOpeningScreen::Initialize(const GlobalGameConstants& gameConstants, std::string_view rewardChestVisualName,
-                                          const VirtualGoods& goods) {
+void RewardChestOpeningScreen::Initialize(const GlobalGameConstants& gameConstants,
+                                          std::string_view rewardChestVisualName, const VirtualGoods& goods) {
     fastForwardAnimations = false;
     SetState(ChestAnimationState::Closed);
     SetChestImages(gameConstants, rewardChestVisualName);
     DeleteOldItemGOs();
-    for (const auto& [shortCode, amount] : goods) SetRevealed(items.emplace_back(CreateItemObject(shortCode, amount)), false);
+    for (const auto& [shortCode, amount] : goods)
+        SetRevealed(items.emplace_back(CreateItemObject(shortCode, amount)), false);
     ChestOpenAnimator->SetBool("OpenChest", false);
     SetText(TitleLabel, "Tap to open");
 }
@@ -45,15 +46,18 @@ void RewardChestOpeningScreen::SetState(ChestAnimationState newState) {
     secondsInStep = 0;
 }
 
-void RewardChestOpeningScreen::SetChestImages(const GlobalGameConstants& gameConstants, std::string_view rewardChestVisualShortCode) {
-    const ChestVisualEntry* pictures = RewardChestVisualImageConfiguration::FindPictures(gameConstants, rewardChestVisualShortCode);
+void RewardChestOpeningScreen::SetChestImages(const GlobalGameConstants& gameConstants,
+                                              std::string_view rewardChestVisualShortCode) {
+    const ChestVisualEntry* pictures =
+        RewardChestVisualImageConfiguration::FindPictures(gameConstants, rewardChestVisualShortCode);
     ChestClosedImage->Picture = pictures ? pictures->ClosedImage : nullptr;
     ChestOpenedImage->Picture = pictures ? pictures->OpenedImage : nullptr;
     ChestClosedImage->SetEnabled(pictures != nullptr);
     ChestOpenedImage->SetEnabled(pictures != nullptr);
 }
 
-RewardChestOpeningScreen::ItemCard RewardChestOpeningScreen::CreateItemObject(const std::string& shortCode, int amount) {
+RewardChestOpeningScreen::ItemCard RewardChestOpeningScreen::CreateItemObject(const std::string& shortCode,
+                                                                              int amount) {
     if (CarLookup(shortCode).Exists()) {
         RewardChestCarInfo& car = Engine::Instantiate(*RewardCarTemplate, ItemContainer);
         car.ApplyCarInfo(shortCode, amount);
@@ -103,8 +107,11 @@ void RewardChestOpeningScreen::Update() {
     const float seconds = Engine::Time::DeltaTime();
     clickCooldownCounter = std::max(clickCooldownCounter - seconds, 0.0f);
 
-    const auto stepIsOver = [&](float duration) { return (secondsInStep += seconds) >= duration || fastForwardAnimations; };
-    if (state == ChestAnimationState::OpenInProgress && stepIsOver(ChestOpenAnimationDurationSecs)) StartAnimatingItem(0);
+    const auto stepIsOver = [&](float duration) {
+        return (secondsInStep += seconds) >= duration || fastForwardAnimations;
+    };
+    if (state == ChestAnimationState::OpenInProgress && stepIsOver(ChestOpenAnimationDurationSecs))
+        StartAnimatingItem(0);
     if (state == ChestAnimationState::OpenedAndAnimatingItems && stepIsOver(IndividualItemAnimationDurationSecs)) {
         StartAnimatingItem(numItemsAnimated + 1);
     }

@@ -17,7 +17,8 @@ public:
 
     static inline Engine::Event<> ChestOpened;  ///< For the sound.
 
-    void Initialize(const GlobalGameConstants& gameConstants, std::string_view rewardChestVisualName, const VirtualGoods& goods);
+    void Initialize(const GlobalGameConstants& gameConstants, std::string_view rewardChestVisualName,
+                    const VirtualGoods& goods);
     void OnRewardScreenClicked();
     bool IsChestClosed() const { return state == ChestAnimationState::Closed; }
     bool IsChestAnimationInProgress() const { return !IsChestClosed() && state != ChestAnimationState::Finished; }

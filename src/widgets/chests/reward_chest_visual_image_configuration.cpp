@@ -29,7 +29,8 @@ const RewardChestVisualConfiguration* RewardChestVisualImageConfiguration::FindR
     return visual == visuals.end() ? nullptr : &*visual;
 }
 
-const ChestVisualEntry* RewardChestVisualImageConfiguration::FindPictures(const GlobalGameConstants& constants, std::string_view shortCode) {
+const ChestVisualEntry* RewardChestVisualImageConfiguration::FindPictures(const GlobalGameConstants& constants,
+                                                                          std::string_view shortCode) {
     const RewardChestVisualConfiguration* visual = FindRewardChestVisualConfig(constants, shortCode);
     return visual ? Instance()->FindEntryByName(visual->VisualImageName) : nullptr;
 }

@@ -23,7 +23,8 @@ public:
 
     const ChestVisualEntry* FindEntryByName(std::string_view name) const;
     /// The server's record of a chest kind, or none.
-    static const RewardChestVisualConfiguration* FindRewardChestVisualConfig(const GlobalGameConstants& constants, std::string_view shortCode);
+    static const RewardChestVisualConfiguration* FindRewardChestVisualConfig(const GlobalGameConstants& constants,
+                                                                             std::string_view shortCode);
     /// The pictures of a chest kind; none unless both the server and the designer list it.
     static const ChestVisualEntry* FindPictures(const GlobalGameConstants& constants, std::string_view shortCode);
 

@@ -32,10 +32,12 @@ Engine::GameObject* MoveToMatch::FindTarget() const {
     };
     const Engine::GameObject* ancestor = &Object();
     for (int level = 0; ancestor && level < SearchUpwardInParentHierarchy; ++level) ancestor = ancestor->Parent();
-    if (!ancestor) return fail("SearchUpwardInParentHierarchy value too high, attempting to search past scene root object.");
+    if (!ancestor)
+        return fail("SearchUpwardInParentHierarchy value too high, attempting to search past scene root object.");
     if (ObjectNameToMatch.empty()) return fail("ObjectNameToMatch value null or empty.");
     if (Engine::GameObject* target = ancestor->Find(ObjectNameToMatch)) return target;
-    return fail(Format("Did not find requested a game object with the ObjectNameToMatch value \"{0}\".", ObjectNameToMatch));
+    return fail(
+        Format("Did not find requested a game object with the ObjectNameToMatch value \"{0}\".", ObjectNameToMatch));
 }
 
 void MoveToMatch::MoveOnto(const Engine::GameObject& target) {

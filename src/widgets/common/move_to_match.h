@@ -7,7 +7,7 @@ namespace Brimvale {
 /// Once, moves a screen object's centre onto that of a named object, which may have been made at run time.
 class MoveToMatch final : public Engine::Component {
 public:
-    std::string ObjectNameToMatch;          ///< A child, or a path, below the ancestor that the search climbs to.
+    std::string ObjectNameToMatch;  ///< A child, or a path, below the ancestor that the search climbs to.
     int SearchUpwardInParentHierarchy = 2;
     bool MatchX = true;
     bool MatchY = false;

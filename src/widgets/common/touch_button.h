@@ -12,8 +12,8 @@ public:
     Engine::Event<> TouchStart;
     Engine::Event<> Touching;  ///< Every frame of a hold after the first.
     Engine::Event<> TouchEnd;
-    Engine::Event<> NotTouching;        ///< Every frame without a hold.
-    Engine::Event<> TouchDraggedLeft;   ///< Every frame in which the finger is far enough to that side.
+    Engine::Event<> NotTouching;       ///< Every frame without a hold.
+    Engine::Event<> TouchDraggedLeft;  ///< Every frame in which the finger is far enough to that side.
     Engine::Event<> TouchDraggedRight;
 
     // In pixels.

@@ -16,7 +16,8 @@ void NetworkProblemDialog::Describe(Engine::Fields& f) {
 
 void NetworkProblemDialog::Awake() {
     if (retryButton) retryButton->Clicked.Add([this] { OnRetryPushed(); });
-    if (playerSupportButton) playerSupportButton->Clicked.Add([] { MenuManager::Instance()->OpenPlayerSupportDialog(); });
+    if (playerSupportButton)
+        playerSupportButton->Clicked.Add([] { MenuManager::Instance()->OpenPlayerSupportDialog(); });
     if (cancelButton) cancelButton->Clicked.Add([this] { CancelPushed(); });
 }
 
@@ -32,7 +33,8 @@ void NetworkProblemDialog::OnRetryPushed() {
 
 void NetworkProblemDialog::CancelPushed() {
     Close();
-    if (Game* game = GameManager::CurrentGame()) game->HandleBackendError("User pressed cancel on network problem dialog.");
+    if (Game* game = GameManager::CurrentGame())
+        game->HandleBackendError("User pressed cancel on network problem dialog.");
 }
 
 }  // namespace Brimvale

@@ -48,8 +48,10 @@ void OptionsScreen::Awake() {
     using Options = GameConfiguration&;
     effectsToggle->ValueChanged.Add(thenReload([](Options options, bool on) { options.SetEffectsEnabled(on); }));
     musicToggle->ValueChanged.Add(thenReload([](Options options, bool on) { options.SetMusicEnabled(on); }));
-    effectsSlider->ValueChanged.Add(thenReload([](Options options, float gain) { options.SetEffectsVolume(ToDecibels(gain)); }));
-    musicSlider->ValueChanged.Add(thenReload([](Options options, float gain) { options.SetMusicVolume(ToDecibels(gain)); }));
+    effectsSlider->ValueChanged.Add(
+        thenReload([](Options options, float gain) { options.SetEffectsVolume(ToDecibels(gain)); }));
+    musicSlider->ValueChanged.Add(
+        thenReload([](Options options, float gain) { options.SetMusicVolume(ToDecibels(gain)); }));
     closeButton->Clicked.Add([this] { OnCloseButtonClicked(); });
     supportButton->Clicked.Add([] { MenuManager::Instance()->OpenPlayerSupportDialog(); });
     SetShown(resetPlayerButton, false);

@@ -49,7 +49,9 @@ public:
 
     // For placements from 0 up to `kChestPlacements`.
     void SetChestRewarded(int placement, bool rewarded) { SetShown(chestRewardMarkers.at(placement), rewarded); }
-    void SetChestSprite(int placement, SpritePtr picture) { SetPicture(chestRewardSprites.at(placement), std::move(picture)); }
+    void SetChestSprite(int placement, SpritePtr picture) {
+        SetPicture(chestRewardSprites.at(placement), std::move(picture));
+    }
 
     void Describe(Engine::Fields& f) override;
 

@@ -48,7 +48,8 @@ void VisualLeaderboard::Rebuild(const Leaderboard& leaderboard) {
     FillRow(*PlayerRow, leaderboard.Schema, leaderboard.PlayerRow);
 }
 
-void VisualLeaderboard::FillRow(Engine::GameObject& rowObject, const LeaderboardSchema& schema, const LeaderboardRow& row) {
+void VisualLeaderboard::FillRow(Engine::GameObject& rowObject, const LeaderboardSchema& schema,
+                                const LeaderboardRow& row) {
     for (const std::string& column : schema.ColumnNames) {
         const auto text = std::visit([](const auto& value) { return Format("{0}", value); }, row.GetProperty(column));
         AddCell(*valueLabelTemplate, &rowObject, column, text);

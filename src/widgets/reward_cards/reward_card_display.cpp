@@ -42,7 +42,8 @@ bool RewardCardDisplay::Show(const RewardCard& card, const RewardCardStatus& sta
     SetText(descriptionText, card.Description);
     rewardGoods->SetAmount(card.RewardGoods);
     if (progressImage) {
-        progressImage->FillAmount = taskCount > 0 ? Engine::Clamp01(static_cast<float>(completed) / static_cast<float>(taskCount)) : 0;
+        progressImage->FillAmount =
+            taskCount > 0 ? Engine::Clamp01(static_cast<float>(completed) / static_cast<float>(taskCount)) : 0;
     }
     ShowRotation(card, now);
     const bool isCompleted = collected == completed && collected >= taskCount;
@@ -50,8 +51,9 @@ bool RewardCardDisplay::Show(const RewardCard& card, const RewardCardStatus& sta
     UpdateTasks(card, status);
 
     const int collectableTask = collected >= 0 && collected < std::min(completed, taskCount) ? collected : -1;
-    const bool isPending = (!isCompleted || collected <= taskCount) &&
-                           (pendingKey == shortCode || pendingKey == RewardCardTaskDisplay::KeyOf(shortCode, collectableTask));
+    const bool isPending =
+        (!isCompleted || collected <= taskCount) &&
+        (pendingKey == shortCode || pendingKey == RewardCardTaskDisplay::KeyOf(shortCode, collectableTask));
     SetShown(inProgressIndicator, isPending);
     return isPending;
 }
@@ -76,10 +78,12 @@ void RewardCardDisplay::ShowRotation(const RewardCard& card, int64_t now) {
 
 void RewardCardDisplay::UpdateTasks(const RewardCard& card, const RewardCardStatus& status) {
     for (size_t index = 0; index < card.Tasks.size(); ++index) {
-        if (index == taskDisplays.size()) taskDisplays.emplace_back(&Engine::Instantiate(*taskTemplate, tasksContainer));
+        if (index == taskDisplays.size())
+            taskDisplays.emplace_back(&Engine::Instantiate(*taskTemplate, tasksContainer));
         taskDisplays[index]->Show(card, static_cast<int>(index), status);
     }
-    for (; taskDisplays.size() > card.Tasks.size(); taskDisplays.pop_back()) Engine::Destroy(&taskDisplays.back()->Object());
+    for (; taskDisplays.size() > card.Tasks.size(); taskDisplays.pop_back())
+        Engine::Destroy(&taskDisplays.back()->Object());
 }
 
 }  // namespace Brimvale

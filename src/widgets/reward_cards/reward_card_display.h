@@ -16,7 +16,8 @@ struct RewardCardStatus;
 class RewardCardDisplay final : public AnimatedWidget {
 public:
     /// `now` is in server seconds. Returns whether the pending collect request is this card's, and is shown as such.
-    bool Show(const RewardCard& card, const RewardCardStatus& status, int64_t now, const std::optional<std::string>& pendingKey);
+    bool Show(const RewardCard& card, const RewardCardStatus& status, int64_t now,
+              const std::optional<std::string>& pendingKey);
     void CollectButtonClicked();
 
     void Describe(Engine::Fields& f) override;

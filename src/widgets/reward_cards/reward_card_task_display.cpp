@@ -39,7 +39,8 @@ void RewardCardTaskDisplay::Awake() {
 }
 
 void RewardCardTaskDisplay::CollectButtonClickedFunc() {
-    RewardCardsDisplay::RequestCollect(KeyOf(cardShortCode, taskIndex), cardShortCode, taskIndex, "CollectButtonClickedFunc");
+    RewardCardsDisplay::RequestCollect(KeyOf(cardShortCode, taskIndex), cardShortCode, taskIndex,
+                                       "CollectButtonClickedFunc");
 }
 
 void RewardCardTaskDisplay::Show(const RewardCard& card, int index, const RewardCardStatus& status) {
@@ -55,7 +56,9 @@ void RewardCardTaskDisplay::Show(const RewardCard& card, int index, const Reward
 
     const double total = task.Condition.TotalDistance();
     const double done = total - task.Condition.DistanceFor(status);
-    const float progress = total != 0 ? Engine::Clamp01(static_cast<float>(done / total)) : task.Condition.HoldsFor(status) ? 1 : 0;
+    const float progress = total != 0                        ? Engine::Clamp01(static_cast<float>(done / total))
+                           : task.Condition.HoldsFor(status) ? 1
+                                                             : 0;
     if (progressDisplay) progressDisplay->SetProgress(progress);
     Push("Progress", progress);
     SetText(progressInfoText, ProgressInfo(task.ProgressFormat, done, total));

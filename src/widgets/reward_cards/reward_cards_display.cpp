@@ -72,8 +72,8 @@ void RewardCardsDisplay::UpdateCards() {
     for (const RewardCard* card : cards) {
         cardsToRemove.erase(card->ShortCode);
         const auto status = statuses.find(card->ShortCode);
-        pendingShown |= DisplayFor(*card).Show(*card, status == statuses.end() ? RewardCardStatus() : status->second, now,
-                                               GetShortCodeOfCurrentlyPendingCollectRequestOfCard());
+        pendingShown |= DisplayFor(*card).Show(*card, status == statuses.end() ? RewardCardStatus() : status->second,
+                                               now, GetShortCodeOfCurrentlyPendingCollectRequestOfCard());
     }
     if (!pendingShown) CollectRequest::Last().Key.reset();
 
@@ -91,7 +91,8 @@ RewardCardDisplay& RewardCardsDisplay::DisplayFor(const RewardCard& card) {
 
 std::optional<std::string> RewardCardsDisplay::GetShortCodeOfCurrentlyPendingCollectRequestOfCard() {
     const CollectRequest& request = CollectRequest::Last();
-    return std::abs(BackendTime::NowSeconds() - request.Time) <= kMaxCollectRequestWaitTimeSecs ? request.Key : std::nullopt;
+    return std::abs(BackendTime::NowSeconds() - request.Time) <= kMaxCollectRequestWaitTimeSecs ? request.Key
+                                                                                                : std::nullopt;
 }
 
 void RewardCardsDisplay::RequestCollect(const std::string& key, const std::string& cardShortCode, int taskIndex,

@@ -22,7 +22,8 @@ std::string_view WithoutEnergyPromise(std::string_view description) {
 }
 
 bool IsSetOrWarn(const Engine::Component* element, const char* what) {
-    if (!element) Engine::Log::Warning(Format("Virtual Good {0} object is not set in the confirmation dialog prefab!", what));
+    if (!element)
+        Engine::Log::Warning(Format("Virtual Good {0} object is not set in the confirmation dialog prefab!", what));
     return element != nullptr;
 }
 

@@ -22,9 +22,11 @@ public:
     static inline Engine::Event<> CurrencySpentOnShopItem;
 
     /// `realMoneyPriceForIAP` is the store's price, for a store product only.
-    void Show(ShopScreenState& shop, const VirtualGood& virtualGood, const std::optional<std::string>& realMoneyPriceForIAP,
-              bool showAlreadyOwnedInspectionPopup);
-    void PurchaseWithoutShowingConfirm(ShopScreenState& shop, const VirtualGood& virtualGood) { Purchase(shop, virtualGood); }
+    void Show(ShopScreenState& shop, const VirtualGood& virtualGood,
+              const std::optional<std::string>& realMoneyPriceForIAP, bool showAlreadyOwnedInspectionPopup);
+    void PurchaseWithoutShowingConfirm(ShopScreenState& shop, const VirtualGood& virtualGood) {
+        Purchase(shop, virtualGood);
+    }
     void OnPurchase();
     void OnClose();
 

@@ -50,7 +50,8 @@ void VirtualGoodsDisplay::Rebuild(const Amounts& amounts) {
     if (std::ranges::none_of(currentDisplay, &ShownGood::Display)) Add("", emptyTemplate, 0, 0);
 }
 
-void VirtualGoodsDisplay::Add(const std::string& shortCode, const GoodRef& displayTemplate, int amount, int requiredAmount) {
+void VirtualGoodsDisplay::Add(const std::string& shortCode, const GoodRef& displayTemplate, int amount,
+                              int requiredAmount) {
     if (std::ranges::find(currentDisplay, shortCode, &ShownGood::ShortCode) != currentDisplay.end()) return;
     currentDisplay.push_back({shortCode, nullptr});
     if (!displayTemplate) return;
@@ -62,7 +63,8 @@ void VirtualGoodsDisplay::Add(const std::string& shortCode, const GoodRef& displ
     display.SetRequiredAmount(requiredAmount);
 }
 
-VirtualGoodDisplay& VirtualGoodsDisplay::InstantiateDisplay(const std::string& shortCode, const VirtualGoodDisplay& displayTemplate) {
+VirtualGoodDisplay& VirtualGoodsDisplay::InstantiateDisplay(const std::string& shortCode,
+                                                            const VirtualGoodDisplay& displayTemplate) {
     GoodRef& pooled = displayPools[{shortCode, &displayTemplate}];
     if (!pooled) pooled = &Engine::Instantiate(displayTemplate, Root());
     pooled->Object().SetAsLastSibling();

@@ -24,8 +24,8 @@ public:
         void Describe(Engine::Fields& f);
     };
 
-    /// Without `requiredGoods` it shows the positive amounts of `virtualGoods`; with them, what is required and how much
-    /// of that is held. Either may be null. The row is only rebuilt when something has changed.
+    /// Without `requiredGoods` it shows the positive amounts of `virtualGoods`; with them, what is required and how
+    /// much of that is held. Either may be null. The row is only rebuilt when something has changed.
     void SetAmount(const VirtualGoods* virtualGoods, const VirtualGoods* requiredGoods);
     void SetAmount(const VirtualGoods& virtualGoods) { SetAmount(&virtualGoods, nullptr); }
     /// The price stays until `SetAmount` is given some goods.
