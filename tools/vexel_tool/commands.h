@@ -6,6 +6,7 @@
 namespace Brimvale::Tool {
 
 void AddListCommand(CLI::App& tool);
+void AddPlayCommand(CLI::App& tool);
 void AddRaceCommand(CLI::App& tool);
 void AddRenderPicturesCommand(CLI::App& tool);
 

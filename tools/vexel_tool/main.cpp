@@ -10,6 +10,7 @@ int main(int argc, char** argv) try {
     tool.require_subcommand(1);
     Brimvale::Tool::AddListCommand(tool);
     Brimvale::Tool::AddRaceCommand(tool);
+    Brimvale::Tool::AddPlayCommand(tool);
     Brimvale::Tool::AddRenderPicturesCommand(tool);
     CLI11_PARSE(tool, argc, argv);
     return EXIT_SUCCESS;

@@ -49,8 +49,6 @@ public:
     // For commands.
     void RunFrames(int count);
     void WaitUntil(const std::function<bool()>& done, double timeoutSeconds, const std::string& what);
-    /// Lets errors with that text pass without requiring one.
-    void AllowError(const std::string& text) { expectedErrors.push_back({text, true}); }
 
 private:
     struct Finger {

@@ -81,6 +81,7 @@ void VirtualGoodsDisplay::SetRealMoneyPriceString(std::string_view localizedReal
     ReturnDisplaysToPools();
     lastAmounts = Amounts();
     if (!currentRealMoneyDisplay) currentRealMoneyDisplay = &Engine::Instantiate(*realMoneyTemplate, Root());
+    SetShown(currentRealMoneyDisplay, true);
     currentRealMoneyDisplay->SetRequiredRealMoneyAmountLocalized(localizedRealMoneyPriceText);
 }
 
