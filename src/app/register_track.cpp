@@ -8,6 +8,8 @@
 #include "track/occlusion/occlusion_manager.h"
 #include "track/occlusion/track_occludee_proto.h"
 #include "track/procedural/procedural_track_component.h"
+#include "track/scenery/backdrop.h"
+#include "track/scenery/scenery.h"
 
 namespace Brimvale {
 
@@ -16,7 +18,7 @@ void RegisterTrackComponents() {
     registry.Add<TrackComponent, DeferredServerTrackComponent, TrackPieceComponent, ProceduralTrackComponent,
                  TrackTokens>();
     registry.Add<OcclusionManager, OcclusionCheckingArea, OccludeeObject, TrackOccludeeProto>();
-    registry.Add<MeshCombiner>();
+    registry.Add<MeshCombiner, Scenery, Backdrop>();
 }
 
 }  // namespace Brimvale

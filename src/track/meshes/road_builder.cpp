@@ -158,8 +158,8 @@ private:
         ShowMesh(chunk[RoadSubObject::RoadPiece], chunk.Meshes.Road, pivot, entry.Road);
         ShowMesh(chunk[RoadSubObject::LeftSide], chunk.Meshes.Left, pivot, entry.LeftSide);
         ShowMesh(chunk[RoadSubObject::RightSide], chunk.Meshes.Right, pivot, entry.RightSide);
-        CombineWalls(chunk[RoadSubObject::LeftWalls], entry.WallMesh ? entry.WallMesh : look.leftWallMesh);
-        CombineWalls(chunk[RoadSubObject::RightWalls], entry.WallMesh ? entry.WallMesh : look.rightWallMesh);
+        CombineWalls(chunk[RoadSubObject::LeftWalls], entry.LeftWallMesh ? entry.LeftWallMesh : look.leftWallMesh);
+        CombineWalls(chunk[RoadSubObject::RightWalls], entry.RightWallMesh ? entry.RightWallMesh : look.rightWallMesh);
         result.roadPieceGOs.emplace_back(&chunk[RoadSubObject::RoadPiece]);
     }
 

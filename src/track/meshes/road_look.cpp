@@ -11,7 +11,8 @@ void MaterialEntry::Describe(Engine::Fields& fields) {
     fields.Required("Road", Road);
     fields.Required("LeftSide", LeftSide);
     fields.Required("RightSide", RightSide);
-    fields("WallMesh", WallMesh);
+    fields("LeftWallMesh", LeftWallMesh);
+    fields("RightWallMesh", RightWallMesh);
 }
 
 void RoadMaterials::Describe(Engine::Fields& fields) {

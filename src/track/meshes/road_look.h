@@ -19,7 +19,9 @@ struct MaterialEntry {
     std::shared_ptr<Engine::Material> Road;
     std::shared_ptr<Engine::Material> LeftSide;
     std::shared_ptr<Engine::Material> RightSide;
-    std::shared_ptr<Engine::Mesh> WallMesh;  ///< Stands in for the meshes of both wall templates; optional.
+    // Optional. They stand in for the meshes of the wall templates, so that each track has walls in its own colours.
+    std::shared_ptr<Engine::Mesh> LeftWallMesh;
+    std::shared_ptr<Engine::Mesh> RightWallMesh;
 
     void Describe(Engine::Fields& fields);
 };
