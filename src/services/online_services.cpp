@@ -25,7 +25,8 @@ OnlineServices::OnlineServices(std::unique_ptr<Sdk::IBackendHost> host, Sdk::Pac
     : settings(Engine::Assets::Load<const ServiceSettings>(ServiceSettings::kAssetName)),
       host(std::move(host)),
       pacing(pacing),
-      analytics(Engine::DataFolder() / kJournalFile) {
+      analytics(Engine::DataFolder() / kJournalFile),
+ store(Engine::DataFolder(), settings->StoreListings) {
     analytics.AttributionSettings = settings->Attribution;
     current = this;
 }

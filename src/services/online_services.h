@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "sdk/ads/placeholder_ads.h"
 #include "sdk/backend/backend_connection.h"
 #include "services/service_settings.h"
 
@@ -34,6 +35,9 @@ public:
     /// Throws std::logic_error before Configure.
     Sdk::BackendConnection& Connection();
     Sdk::AnalyticsKits& Analytics() { return analytics; }
+    Sdk::PracticeStore& Store() { return store; }
+    Sdk::PlaceholderAds& Ads() { return ads; }
+    const ServiceSettings& Settings() const { return *settings; }
 
 private:
     std::string LookUpEnvironment();
@@ -42,6 +46,8 @@ private:
     std::unique_ptr<Sdk::IBackendHost> host;
     Sdk::Pacing pacing;
     Sdk::AnalyticsKits analytics;
+    Sdk::PracticeStore store;
+    Sdk::PlaceholderAds ads;
     std::unique_ptr<Sdk::BackendConnection> connection;
 };
 

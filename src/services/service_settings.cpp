@@ -2,6 +2,19 @@
 
 #include "engine/assets/fields.h"
 
+namespace Sdk {
+
+static void ReadData(const Engine::DataNode& node, ProductMetadata& listing) {
+    Engine::Fields f;
+    f.Required("title", listing.LocalizedTitle);
+    f.Required("description", listing.LocalizedDescription);
+    f.Required("price", listing.LocalizedPriceString);
+    f.Read(node);
+    f.CheckComplete(node);
+}
+
+}  // namespace Sdk
+
 namespace Brimvale {
 
 void ServiceSettings::Describe(Engine::Fields& f) {
@@ -11,6 +24,7 @@ void ServiceSettings::Describe(Engine::Fields& f) {
     f("attributionDeveloperKey", Attribution.DeveloperKey);
     f("attributionAppId", Attribution.AppId);
     f("adGameId", AdGameId);
+    f("storeListings", StoreListings);
 }
 
 }  // namespace Brimvale

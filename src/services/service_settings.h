@@ -4,6 +4,7 @@
 
 #include "sdk/analytics/analytics_kits.h"
 #include "sdk/backend/backend_host.h"
+#include "sdk/store/practice_store.h"
 
 namespace Engine {
 class Fields;
@@ -22,6 +23,7 @@ struct ServiceSettings {
     Sdk::BackendEnvironment Staging;
     Sdk::AttributionKit::Settings Attribution;
     std::string AdGameId;
+    Sdk::PracticeStore::Listings StoreListings;
 };
 
 }  // namespace Brimvale

@@ -1,0 +1,74 @@
+#include <benchmark/benchmark.h>
+
+#include "server/backend.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using Engine::Json;
+
+constexpr int kPlayers = 100'000;
+
+/// The shipped backend with a crowded leaderboard, and one player in the thick of it.
+class CrowdedBackend {
+public:
+    static CrowdedBackend& Shared() {
+        static CrowdedBackend instance;
+        return instance;
+    }
+
+    Json Ask(const char* request, const Json& data = Json::object()) {
+        Json answer = Engine::ParseJson(backend.Answer(Engine::ToText({{"request", request}, {"session", session}, {"data", data}})));
+        if (answer.contains("error")) throw std::runtime_error(Engine::ToText(answer));
+        return answer;
+    }
+
+    void StartRace() { Ask("STARTBATTLE", {{"ShortCode", kTrack}, {"VehicleShortCode", "CAR_RAZORBACK"}, {"RECORDERVERSION", 11}}); }
+    void FinishRace() {
+        Ask("BATTLERESULT", {{"ShortCode", kTrack}, {"PLACEMENT", 3}, {"STUNTPOINTS", 900}, {"TIMEMS", 70000}, {"ROAD_DISTANCE", 0},
+                             {"AIR_DISTANCE", 0}, {"TOKEN_COUNT", 0}, {"COMPLETED_RACE", 1}});
+    }
+
+private:
+    static constexpr const char* kTrack = "TRACK_FREEWAYFEVER";
+
+    CrowdedBackend() {
+        session = Ask("AUTHENTICATE", {{"deviceId", "a-device-for-benchmarks"}})["session"];
+        StartRace();
+        FinishRace();
+    }
+
+    /// Most players have raced little, which is the hard case for a rank: many share the player's band of scores.
+    static Server::Configuration Crowded() {
+        auto config = Server::Configuration::Load(Server::Configuration::DefaultFolder());
+        Engine::Random random(1);
+        config.Rivals.resize(kPlayers);
+        for (Server::Rival& rival : config.Rivals) rival = {.Name = "Rival", .Score = static_cast<int64_t>(std::pow(50000, random.NextDouble()))};
+        return config;
+    }
+
+    Testing::TempFolder folder;
+    Server::Backend backend{Crowded(), folder / "backend.db", Engine::Clock(), Engine::Random(1)};
+    std::string session;
+};
+
+void BackendRead(benchmark::State& state, const char* request) {
+    CrowdedBackend& backend = CrowdedBackend::Shared();
+    for ([[maybe_unused]] auto iteration : state) backend.Ask(request);
+}
+BENCHMARK_CAPTURE(BackendRead, Account, "ACCOUNTDETAILS")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BackendRead, Leaderboard, "GET_GLOBAL_PLAYER_SCORE_LEADERBOARD_DATA")->Unit(benchmark::kMillisecond);
+
+// Few iterations, since every one lifts the player out of the crowd.
+void BackendRaceResult(benchmark::State& state) {
+    CrowdedBackend& backend = CrowdedBackend::Shared();
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        backend.StartRace();
+        state.ResumeTiming();
+        backend.FinishRace();
+    }
+}
+BENCHMARK(BackendRaceResult)->Iterations(6)->Unit(benchmark::kMillisecond);
+
+}  // namespace

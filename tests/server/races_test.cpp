@@ -1,0 +1,154 @@
+#include "engine/base/crypto.h"
+#include "server/test_world.h"
+
+namespace Testing {
+namespace {
+
+using testing::ElementsAre;
+
+class RacesTest : public BackendTest {
+protected:
+    std::string Start(const std::string& track, const std::string& car = "CAR_A") { return ann.Try("STARTBATTLE", RawClient::StartData(track, car)); }
+    Json Progress(const std::string& track) { return ann.Do("LISTTRACKS")["trackProgress"][track]; }
+
+    static Json GhostData(const std::string& track, int timeMs, const std::vector<uint8_t>& bytes = GhostBytes(2)) {
+        return {{"GHOST", Engine::EncodeBase64(bytes)}, {"ShortCode", track}, {"SubTrackShortCode", "NONE"}, {"CAR", "CAR_A"}, {"CARLEVEL", 1}, {"TIMEMS", timeMs}};
+    }
+    static void LeaveGhost(const RawClient& player, int timeMs) {
+        player.Race("FREE", {{"TIMEMS", timeMs}});
+        player.Do("BATTLEGHOSTRESULT", GhostData("FREE", timeMs));
+    }
+    std::vector<std::string> GhostsOffered() {
+        std::vector<std::string> ghosts;
+        const Json start = ann.Do("STARTBATTLE", RawClient::StartData("FREE"));
+        for (const Json& ghost : start["ghosts"]) ghosts.push_back(ghost["displayName"].get<std::string>() + ghost["timeMS"].dump());
+        return ghosts;
+    }
+};
+
+TEST_F(RacesTest, ChargesItsOwnPriceOnceForEachRace) {
+    EXPECT_EQ(Start("PAID"), "");
+    EXPECT_EQ(Start("PAID"), "");
+    EXPECT_EQ(ann.Has("ENERGY"), 6);
+    EXPECT_EQ(Progress("PAID")["totalStartedCount"], 1);
+    EXPECT_EQ(ann.Account()["vehicleUseCounts"]["CAR_A"], 1);
+
+    EXPECT_EQ(Start("FREE"), "");
+    EXPECT_EQ(Start("PAID"), "");
+    EXPECT_EQ(Start("FREE"), "");
+    EXPECT_EQ(Start("PAID"), "INSUFFICIENT_FUNDS");
+    EXPECT_EQ(ann.Has("ENERGY"), 2);
+    EXPECT_EQ(Start("FREE", "CAR_B"), "CAR_LOCKED");
+    EXPECT_EQ(Start("FREE", "CAR_X"), "UNKNOWN_CAR");
+    EXPECT_EQ(Start("NOWHERE"), "UNKNOWN_TRACK");
+}
+
+TEST_F(RacesTest, PaysOnlyForAnOpenRaceThatWasCompleted) {
+    EXPECT_TRUE(ann.Do("BATTLERESULT", RawClient::ResultData("FREE"))["rewardGoods"].empty());
+    EXPECT_TRUE(ann.Race("FREE", {{"COMPLETED_RACE", 0}, {"TIMEMS", 0}})["rewardGoods"].empty());
+    EXPECT_TRUE(ann.Do("BATTLERESULT", RawClient::ResultData("FREE"))["rewardGoods"].empty()) << "the quit closed it";
+    EXPECT_TRUE(ann.Race("FREE", {{"PLACEMENT", -1}, {"TIMEMS", 0}})["rewardGoods"].empty());
+    EXPECT_EQ(ann.Has("CASH"), 100);
+
+    const Json first = ann.Race("FREE", {{"STUNTPOINTS", 40}});
+    EXPECT_EQ(ann.Do("BATTLERESULT", RawClient::ResultData("FREE", {{"STUNTPOINTS", 40}})), first);
+    ann.Race("FREE", {{"PLACEMENT", 1}, {"TIMEMS", 70000}});
+    EXPECT_EQ(ann.Has("CASH"), 170);
+    EXPECT_EQ(ann.Account()["stuntPoints"], 40);
+    EXPECT_EQ(ann.Account()["rewardChests"].size(), 1U);
+    EXPECT_EQ(Progress("FREE")["bestTimeMS"], 60000);
+}
+
+TEST_F(RacesTest, ChallengesPayForTheFirstThresholdMet) {
+    const std::tuple<const char*, const char*, int, int> cases[] = {
+        {"JUMP", "AIR_DISTANCE", 300000, 3}, {"JUMP", "AIR_DISTANCE", 299999, 2}, {"JUMP", "ROAD_DISTANCE", 900000, 0},
+        {"FAR", "ROAD_DISTANCE", 200000, 2}, {"FAR", "ROAD_DISTANCE", -1, 0},     {"TOKENS", "TOKEN_COUNT", 30, 3}, {"TOKENS", "TOKEN_COUNT", 19, 1}};
+    for (const auto& [track, key, score, cash] : cases) {
+        const Json answer = ann.Race(track, {{key, score}});
+        EXPECT_EQ(answer["rewardGoods"].value("CASH", 0), cash) << track << " " << score;
+        EXPECT_EQ(answer["currentRank"], -1);
+    }
+    EXPECT_EQ(Progress("JUMP")["bestAirDistance"], 300000);
+    EXPECT_EQ(Progress("TOKENS")["bestTokens"], 30);
+}
+
+TEST_F(RacesTest, RotationsAndAttemptsHaveTenSecondsOfGrace) {
+    for (const auto& [wait, refusal] : {std::pair(609, ""), std::pair(1, "TRACK_CLOSED"), std::pair(2979, "TRACK_CLOSED"), std::pair(1, "")}) {
+        clock.Advance(wait);
+        Start("FREE");
+        EXPECT_EQ(Start("HOURLY"), refusal) << clock.SteadySeconds();
+    }
+    ann.Race("TWICE");
+    ann.Race("TWICE");
+    clock.Advance(990);
+    EXPECT_EQ(Start("TWICE"), "NO_ATTEMPTS");
+    clock.Advance(1);
+    ann.Race("TWICE");
+    EXPECT_EQ(Progress("TWICE")["completedCount"], 1);
+    EXPECT_EQ(Progress("TWICE")["firstCompletionTime"], clock.UtcMs());
+}
+
+TEST_F(RacesTest, ABonusWindowLiftsTheLockAndPaysOnce) {
+    EXPECT_EQ(Start("LOCKED"), "TRACK_LOCKED");
+    clock.Advance(150);
+    EXPECT_TRUE(ann.Race("LOCKED", {{"PLACEMENT", 1}})["bonusRewardGoods"].empty()) << "no step was paid";
+    EXPECT_EQ(ann.Race("LOCKED")["bonusRewardGoods"]["GEMS"], 5);
+    EXPECT_EQ(Start("LOCKED"), "TRACK_LOCKED");
+
+    clock.Advance(1100);
+    EXPECT_EQ(Start("LOCKED"), "");
+    clock.Advance(300);
+    ann.Do("BATTLERESULT", RawClient::ResultData("LOCKED"));
+    EXPECT_EQ(ann.Has("GEMS"), 20) << "the window counts at the start";
+}
+
+TEST_F(RacesTest, RanksByScoreAndThenByAge) {
+    const auto board = [&] { return ann.Do("GET_GLOBAL_PLAYER_SCORE_LEADERBOARD_DATA"); };
+    EXPECT_EQ(board()["playerRankingInfo"]["rank"], 4);
+    const auto ranks = [](const Json& a) { return std::vector<int>{a["previousRank"], a["previousRankPercentage"], a["currentRank"], a["currentRankPercentage"]}; };
+    EXPECT_THAT(ranks(ann.Race("FREE")), ElementsAre(-1, -1, 3, 75));
+    EXPECT_THAT(ranks(ann.Race("FREE", {{"PLACEMENT", 1}})), ElementsAre(3, 75, 2, 50));
+    EXPECT_THAT(ranks(ann.Race("FREE")), ElementsAre(2, 50, 1, 25));
+    EXPECT_EQ(board()["topPlayerRankingInfos"][0].dump(), R"({"rank":1,"userName":"Ann","playerScore":80,"placementTotals":{"0":2,"1":1,"2":0,"3":0}})");
+
+    const RawClient bob = SignIn("Bob");
+    EXPECT_THAT(ranks(bob.Race("FREE")), ElementsAre(-1, -1, 4, 80));
+    ann.Do("DELETEPLAYER");
+    EXPECT_THAT(ranks(bob.Race("FREE")), ElementsAre(3, 75, 2, 50));
+}
+
+TEST_F(RacesTest, OffersTheFastestGhostOfOthersThenSeedsThenOnesOwn) {
+    std::filesystem::create_directory(folder / "ghosts");
+    const Json seed = {{"displayName", "Seed"}, {"carShortCode", "CAR_A"}, {"carLevel", 1}, {"timeMS", 9}, {"ghost", Engine::EncodeBase64(GhostBytes(1))}};
+    WriteConfiguration(folder / "ghosts", {{"FREE.json", {{"ghosts", Json::array({seed})}}}});
+    Restart();
+    LeaveGhost(ann, 5);
+    const RawClient bob = SignIn("Bob");
+    for (const int timeMs : {7, 6, 8}) LeaveGhost(bob, timeMs);
+    EXPECT_THAT(GhostsOffered(), ElementsAre("Bob6", "Seed9", "Ann5"));
+    LeaveGhost(SignIn("Cy"), 4);
+    EXPECT_THAT(GhostsOffered(), ElementsAre("Cy4", "Bob6", "Seed9"));
+    bob.Do("DELETEPLAYER");
+    EXPECT_THAT(GhostsOffered(), ElementsAre("Cy4", "Seed9", "Ann5"));
+
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(ann.Do("STARTBATTLE", RawClient::StartData("DUEL"))["subTrackShortCode"], "FREE") << "the only road with ghosts";
+        Start("FREE");
+    }
+}
+
+TEST_F(RacesTest, RefusesGhostsThatAreMalformedOrUnearned) {
+    ann.Race("FREE");
+    auto oldVersion = GhostBytes(2);
+    oldVersion[0] = 10;
+    auto cutShort = GhostBytes(2);
+    cutShort.pop_back();
+    for (const Json& data : {GhostData("FREE", 60000, oldVersion), GhostData("FREE", 60000, cutShort), GhostData("FREE", 1), GhostData("PAID", 60000)}) {
+        EXPECT_EQ(ann.Try("BATTLEGHOSTRESULT", data), "BAD_GHOST");
+    }
+    EXPECT_EQ(ann.Try("BATTLEGHOSTRESULT", GhostData("PAID", 1, {})), "");
+    EXPECT_THAT(GhostsOffered(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Testing

@@ -1,0 +1,111 @@
+#include <future>
+
+#include "sdk/backend/http_backend_host.h"
+#include "services/backend/backend.h"
+#include "services/client_fixture.h"
+#include "services/online_services.h"
+#include "support/temp_folder.h"
+
+namespace Brimvale {
+namespace {
+
+using testing::ElementsAre;
+
+/// Holds its first request until released.
+struct SlowTransport : Sdk::ITransport {
+    explicit SlowTransport(std::vector<std::string>& seen) : Seen(seen) {}
+
+    std::string Exchange(const std::string& request, double /*timeoutSeconds*/) override {
+        Seen.push_back(Engine::ParseJson(request)["request"]);
+        if (Seen.size() == 1) {
+            Entered.set_value();
+            Release.get_future().wait();
+        }
+        return "{}";
+    }
+
+    std::vector<std::string>& Seen;
+    std::promise<void> Entered;
+    std::promise<void> Release;
+};
+
+TEST(BackendConnection, NeverWaitsInAFrameAndSendsOnlyWhatHasNotTimedOut) {
+    Engine::VirtualClock clock;
+    const Engine::ScopedClock scopedClock(clock);
+    std::vector<std::string> seen;
+    std::vector<std::string> timedOut;
+    {
+        auto* transport = new SlowTransport(seen);
+        Sdk::BackendConnection connection(std::unique_ptr<Sdk::ITransport>(transport), Sdk::Pacing::Background);
+        for (const auto& [name, timeoutMS] : {std::pair("SLOW", 1000), std::pair("HASTY", 1000), std::pair("PATIENT", 9000)}) {
+            connection.Send({.Name = name, .TimeoutMS = timeoutMS}, [&, name = name](const Sdk::BackendAnswer& answer) {
+                if (answer.HasErrors()) timedOut.emplace_back(name);
+            });
+        }
+        transport->Entered.get_future().wait();
+        clock.Advance(2);
+        connection.Update();
+        transport->Release.set_value();
+    }
+    EXPECT_THAT(timedOut, ElementsAre("SLOW", "HASTY"));
+    EXPECT_THAT(seen, ElementsAre("SLOW", "PATIENT")) << "what was sent before quitting still leaves";
+}
+
+TEST(HttpBackendHost, AllowsPlainHttpOnlyOnLoopback) {
+    for (const char* url : {"http://127.0.0.1:8470", "http://localhost/", "http://[::1]:1", "https://example.org"}) {
+        EXPECT_NO_THROW(Sdk::HttpBackendHost{url}) << url;
+    }
+    for (const char* url : {"http://example.org", "http://127.0.0.1.example.org", "http://127.0.0.1@example.org", "http://10.0.0.1",
+                            "ftp://localhost", "localhost", "https://example.org/path", "https://example.org:99999"}) {
+        EXPECT_THROW(Sdk::HttpBackendHost{url}, std::invalid_argument) << url;
+    }
+}
+
+struct LookupHost : Sdk::IBackendHost {
+    std::string Get(const std::string& path, double /*timeoutSeconds*/) override {
+        EXPECT_THAT(path, testing::StartsWith("/default/GetVexelLiveEndpoint?version=1."));
+        return Answer;
+    }
+    std::unique_ptr<Sdk::ITransport> Connect(const Sdk::BackendEnvironment& environment) override {
+        Database = environment.Database;
+        return std::make_unique<Testing::ScriptedTransport>();
+    }
+
+    std::string Answer;
+    std::string Database;
+};
+
+TEST(OnlineServices, ChoosesTheEnvironment) {
+    const char* preview = R"({"body":{"configuration":"PREVIEW"}})";
+    const struct {
+        std::optional<std::string> Stored;
+        const char* Answer;
+        std::string Chosen;
+        std::optional<std::string> StoredAfter;
+        size_t Errors = 0;
+    } cases[] = {{"LIVE", preview, "LIVE", "LIVE"},
+                 {{}, preview, "PREVIEW", "PREVIEW"},
+                 {"PREVIEW", R"({"body":"{\"configuration\":\"../OTHER\"}"})", "../OTHER", "../OTHER"},
+                 {{}, R"({"body":{"configuration":""}})", "LIVE", ""},
+                 {{}, R"({"body":{}})", "LIVE", {}, 1},
+                 {"PREVIEW", "<html>", "LIVE", "PREVIEW", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Answer);
+        const Testing::LogCapture log;
+        HostLogger logger;
+        Engine::Settings::Shared() = {};
+        if (c.Stored) Engine::Settings::Shared().SetString("SelectedEnvironment", *c.Stored);
+        auto* host = new LookupHost;
+        host->Answer = c.Answer;
+        OnlineServices online(std::unique_ptr<Sdk::IBackendHost>(host), Sdk::Pacing::Lockstep);
+
+        EXPECT_EQ(online.DetermineEndPoint(logger), c.Chosen);
+        EXPECT_EQ(Engine::Settings::Shared().GetString("SelectedEnvironment"), c.StoredAfter);
+        EXPECT_EQ(log.Errors.size(), c.Errors);
+        online.Configure(c.Chosen);
+        EXPECT_EQ(host->Database, c.Chosen == "PREVIEW" ? "backend-staging.db" : "backend.db");
+    }
+}
+
+}  // namespace
+}  // namespace Brimvale
