@@ -1,6 +1,7 @@
 #include "app/register_components.h"
 
 #include "app/register_race_view.h"
+#include "app/register_services.h"
 #include "app/register_track.h"
 #include "app/register_widgets.h"
 #include "core/startup/game_configuration.h"
@@ -16,6 +17,7 @@ void RegisterGameComponents() {
     RegisterTrackComponents();
     RegisterRaceViewComponents();
     RegisterWidgetComponents();
+    RegisterServiceComponents();
 }
 
 }  // namespace Brimvale
