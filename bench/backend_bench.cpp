@@ -18,15 +18,24 @@ public:
     }
 
     Json Ask(const char* request, const Json& data = Json::object()) {
-        Json answer = Engine::ParseJson(backend.Answer(Engine::ToText({{"request", request}, {"session", session}, {"data", data}})));
+        Json answer = Engine::ParseJson(
+            backend.Answer(Engine::ToText({{"request", request}, {"session", session}, {"data", data}})));
         if (answer.contains("error")) throw std::runtime_error(Engine::ToText(answer));
         return answer;
     }
 
-    void StartRace() { Ask("STARTBATTLE", {{"ShortCode", kTrack}, {"VehicleShortCode", "CAR_RAZORBACK"}, {"RECORDERVERSION", 11}}); }
+    void StartRace() {
+        Ask("STARTBATTLE", {{"ShortCode", kTrack}, {"VehicleShortCode", "CAR_RAZORBACK"}, {"RECORDERVERSION", 11}});
+    }
     void FinishRace() {
-        Ask("BATTLERESULT", {{"ShortCode", kTrack}, {"PLACEMENT", 3}, {"STUNTPOINTS", 900}, {"TIMEMS", 70000}, {"ROAD_DISTANCE", 0},
-                             {"AIR_DISTANCE", 0}, {"TOKEN_COUNT", 0}, {"COMPLETED_RACE", 1}});
+        Ask("BATTLERESULT", {{"ShortCode", kTrack},
+                             {"PLACEMENT", 3},
+                             {"STUNTPOINTS", 900},
+                             {"TIMEMS", 70000},
+                             {"ROAD_DISTANCE", 0},
+                             {"AIR_DISTANCE", 0},
+                             {"TOKEN_COUNT", 0},
+                             {"COMPLETED_RACE", 1}});
     }
 
 private:
@@ -43,7 +52,8 @@ private:
         auto config = Server::Configuration::Load(Server::Configuration::DefaultFolder());
         Engine::Random random(1);
         config.Rivals.resize(kPlayers);
-        for (Server::Rival& rival : config.Rivals) rival = {.Name = "Rival", .Score = static_cast<int64_t>(std::pow(50000, random.NextDouble()))};
+        for (Server::Rival& rival : config.Rivals)
+            rival = {.Name = "Rival", .Score = static_cast<int64_t>(std::pow(50000, random.NextDouble()))};
         return config;
     }
 

@@ -26,7 +26,7 @@ OnlineServices::OnlineServices(std::unique_ptr<Sdk::IBackendHost> host, Sdk::Pac
       host(std::move(host)),
       pacing(pacing),
       analytics(Engine::DataFolder() / kJournalFile),
- store(Engine::DataFolder(), settings->StoreListings) {
+      store(Engine::DataFolder(), settings->StoreListings) {
     analytics.AttributionSettings = settings->Attribution;
     current = this;
 }

@@ -8,7 +8,8 @@ namespace {
 class EconomyTest : public BackendTest {
 protected:
     std::string Buy(const std::string& good, const Json& quantity, const std::string& currency) {
-        return ann.Try("BUYVIRTUALGOOD", {{"shortCode", good}, {"quantity", quantity}, {"currencyShortCode", currency}});
+        return ann.Try("BUYVIRTUALGOOD",
+                       {{"shortCode", good}, {"quantity", quantity}, {"currencyShortCode", currency}});
     }
     std::string Unlock(int slot) { return ann.Try("STARTUNLOCKINGREWARDCHEST", {{"SLOT", slot}}); }
     std::string Open(int slot) { return ann.Try("OPENREWARDCHEST", {{"SLOT", slot}}); }
@@ -16,16 +17,20 @@ protected:
     Json Report(const std::string& card, int index, int action) {
         return ann.Do("REWARDCARDTASKCOMPLETED", {{"REWARDCARD", card}, {"TASKINDEX", index}, {"ACTION", action}});
     }
-    bool Collect(int index) { return ann.Do("REWARDCARDCOLLECTREWARD", {{"REWARDCARD", "CARD"}, {"TASKINDEX", index}})["CollectSuccess"]; }
+    bool Collect(int index) {
+        return ann.Do("REWARDCARDCOLLECTREWARD", {{"REWARDCARD", "CARD"}, {"TASKINDEX", index}})["CollectSuccess"];
+    }
     Json Receipt(const std::string& order, const std::string& product, const std::string& key = "") {
         const std::string data = Engine::ToText({{"orderId", order}, {"productId", product}});
-        return {{"signedData", data}, {"signature", Engine::HmacSha256Hex(key.empty() ? Engine::ReadFile(folder / "store.key") : key, data)}};
+        return {{"signedData", data},
+                {"signature", Engine::HmacSha256Hex(key.empty() ? Engine::ReadFile(folder / "store.key") : key, data)}};
     }
 };
 
 TEST_F(EconomyTest, OneDeviceIsOnePlayerUntilDeleted) {
     const auto signInAs = [&](const std::string& name) {
-        ann.Session = ann.Ask("AUTHENTICATE", {{"deviceId", "the-secret-device-of-Ann"}, {"displayName", name}})["session"];
+        ann.Session =
+            ann.Ask("AUTHENTICATE", {{"deviceId", "the-secret-device-of-Ann"}, {"displayName", name}})["session"];
         return ann.Ask("ACCOUNTDETAILS");
     };
     Buy("CAR_B", 1, "CASH");
@@ -42,7 +47,9 @@ TEST_F(EconomyTest, OneDeviceIsOnePlayerUntilDeleted) {
 }
 
 TEST_F(EconomyTest, EnergyRefillsToItsMaximumAndAlwaysHasANextUpdate) {
-    const auto secondsToNext = [&] { return (ann.Account()["nextEnergyUpdate"].get<int64_t>() - clock.UtcMs()) / 1000; };
+    const auto secondsToNext = [&] {
+        return (ann.Account()["nextEnergyUpdate"].get<int64_t>() - clock.UtcMs()) / 1000;
+    };
     clock.Advance(1050);
     ann.Race("PAID");
     EXPECT_EQ(secondsToNext(), 100) << "time spent full earns nothing";
@@ -64,12 +71,21 @@ TEST_F(EconomyTest, EnergyRefillsToItsMaximumAndAlwaysHasANextUpdate) {
 
 TEST_F(EconomyTest, SellsOnlyWhatIsPricedAffordableAndAllowed) {
     const std::tuple<const char*, Json, const char*, const char*> cases[] = {
-        {"PACK", 1, "CASH", "WRONG_CURRENCY"}, {"CAR_A", 1, "CASH", "WRONG_CURRENCY"}, {"CAR_B", 1, "GEMS", "WRONG_CURRENCY"},
-        {"GONE", 1, "CASH", "UNKNOWN_GOOD"},   {"SIP", -1, "CASH", "BAD_REQUEST"},     {"SIP", 0, "CASH", "BAD_REQUEST"},
-        {"SIP", INT64_MAX, "CASH", "BAD_REQUEST"}, {"SIP", INT32_MAX, "CASH", "INSUFFICIENT_FUNDS"},
-        {"CAR_B", 1, "CASH", ""},              {"CAR_B", 1, "CASH", "TOO_MANY"},       {"SIP", 5, "CASH", "INSUFFICIENT_FUNDS"}};
-    for (const auto& [good, quantity, currency, refusal] : cases) EXPECT_EQ(Buy(good, quantity, currency), refusal) << good << quantity;
-    EXPECT_EQ(std::tuple(ann.Has("CASH"), ann.Has("GEMS"), ann.Has("ENERGY"), ann.Has("CAR_B")), std::tuple(40, 10, 10, 1));
+        {"PACK", 1, "CASH", "WRONG_CURRENCY"},
+        {"CAR_A", 1, "CASH", "WRONG_CURRENCY"},
+        {"CAR_B", 1, "GEMS", "WRONG_CURRENCY"},
+        {"GONE", 1, "CASH", "UNKNOWN_GOOD"},
+        {"SIP", -1, "CASH", "BAD_REQUEST"},
+        {"SIP", 0, "CASH", "BAD_REQUEST"},
+        {"SIP", INT64_MAX, "CASH", "BAD_REQUEST"},
+        {"SIP", INT32_MAX, "CASH", "INSUFFICIENT_FUNDS"},
+        {"CAR_B", 1, "CASH", ""},
+        {"CAR_B", 1, "CASH", "TOO_MANY"},
+        {"SIP", 5, "CASH", "INSUFFICIENT_FUNDS"}};
+    for (const auto& [good, quantity, currency, refusal] : cases)
+        EXPECT_EQ(Buy(good, quantity, currency), refusal) << good << quantity;
+    EXPECT_EQ(std::tuple(ann.Has("CASH"), ann.Has("GEMS"), ann.Has("ENERGY"), ann.Has("CAR_B")),
+              std::tuple(40, 10, 10, 1));
 }
 
 TEST_F(EconomyTest, AReceiptPaysOnceEvenAcrossPlayers) {
@@ -104,7 +120,8 @@ TEST_F(EconomyTest, ChestsUnlockOneAtATimeAndOpenByTimeOrGems) {
     EXPECT_EQ(Unlock(2), "");
     EXPECT_EQ(Open(1), "");
     EXPECT_EQ(Open(1), "NO_CHEST");
-    EXPECT_EQ(ann.Account()["lastOpenedRewardChestItems"].dump(), R"({"chestVisualShortCode":"BOX","goods":{"TICKETS":7,"CAR_A":2}})");
+    EXPECT_EQ(ann.Account()["lastOpenedRewardChestItems"].dump(),
+              R"({"chestVisualShortCode":"BOX","goods":{"TICKETS":7,"CAR_A":2}})");
     EXPECT_EQ(Open(2), "CHEST_UNSEEN");
     for (int i = 0; i < 2; ++i) ann.Do("CLEARLASTOPENEDREWARDCHEST");
 
@@ -125,7 +142,8 @@ TEST_F(EconomyTest, ACardPaysItsTasksAndThenItselfOncePerCycle) {
     EXPECT_EQ(Report("CARD", 0, 1)["TaskCompleted"], false);
 
     clock.Advance(700);
-    for (const auto& [index, pays] : {std::pair(1, false), std::pair(0, true), std::pair(0, false), std::pair(1, true), std::pair(1, false), std::pair(2, false)}) {
+    for (const auto& [index, pays] : {std::pair(1, false), std::pair(0, true), std::pair(0, false), std::pair(1, true),
+                                      std::pair(1, false), std::pair(2, false)}) {
         EXPECT_EQ(Collect(index), pays) << index;
     }
     EXPECT_EQ(ann.Has("TICKETS"), 11);
@@ -142,12 +160,15 @@ TEST_F(EconomyTest, CardCountersFollowTheRaces) {
         const char* Track;
         int Placement;
         std::vector<int> Counters;
-    } races[] = {{"FREE", 0, {1, 1, 1, 1, 50, 50}}, {"FREE", 0, {2, 2, 2, 2, 50, 100}}, {"FREE", 1, {3, 3, 0, 0, 20, 120}},
-                 {"FREE", 0, {4, 4, 1, 1, 50, 170}}, {"PAID", 0, {5, 1, 1, 2, 100, 270}}, {"FAR", 0, {5, 0, 0, 0, 100, 270}}};
+    } races[] = {{"FREE", 0, {1, 1, 1, 1, 50, 50}},   {"FREE", 0, {2, 2, 2, 2, 50, 100}},
+                 {"FREE", 1, {3, 3, 0, 0, 20, 120}},  {"FREE", 0, {4, 4, 1, 1, 50, 170}},
+                 {"PAID", 0, {5, 1, 1, 2, 100, 270}}, {"FAR", 0, {5, 0, 0, 0, 100, 270}}};
     for (const auto& race : races) {
         ann.Race(race.Track, {{"PLACEMENT", race.Placement}});
         const Json d = Card("LONG")["ConditionData"];
-        EXPECT_EQ((std::vector<int>{d["TotalPlays"], d["TrackPlaysInARow"], d["TrackWinsInARow"], d["VehicleWinsInARow"], d["CashEarned"], d["TotalCashEarned"]}), race.Counters);
+        EXPECT_EQ((std::vector<int>{d["TotalPlays"], d["TrackPlaysInARow"], d["TrackWinsInARow"],
+                                    d["VehicleWinsInARow"], d["CashEarned"], d["TotalCashEarned"]}),
+                  race.Counters);
     }
     EXPECT_EQ(Card("LONG")["ConditionData"]["PrevTrackShortCode"], "PAID");
     Report("LONG", 0, 0);
@@ -156,19 +177,27 @@ TEST_F(EconomyTest, CardCountersFollowTheRaces) {
 
 TEST_F(EconomyTest, NoSequenceOfHostileRequestsOverdrawsOrHalfApplies) {
     const std::pair<const char*, Json> requests[] = {
-        {"STARTBATTLE", RawClient::StartData("PAID")}, {"BATTLERESULT", RawClient::ResultData("PAID")},
-        {"STARTBATTLE", RawClient::StartData("FREE")}, {"BATTLERESULT", RawClient::ResultData("FREE")},
+        {"STARTBATTLE", RawClient::StartData("PAID")},
+        {"BATTLERESULT", RawClient::ResultData("PAID")},
+        {"STARTBATTLE", RawClient::StartData("FREE")},
+        {"BATTLERESULT", RawClient::ResultData("FREE")},
         {"BUYVIRTUALGOOD", {{"shortCode", "TANK"}, {"quantity", 1}, {"currencyShortCode", "GEMS"}}},
         {"BUYVIRTUALGOOD", {{"shortCode", "LOCKED"}, {"quantity", 3}, {"currencyShortCode", "CASH"}}},
-        {"STARTUNLOCKINGREWARDCHEST", {{"SLOT", 0}}}, {"OPENREWARDCHEST", {{"SLOT", 0}}}, {"CLEARLASTOPENEDREWARDCHEST", {{"x", 0}}},
+        {"STARTUNLOCKINGREWARDCHEST", {{"SLOT", 0}}},
+        {"OPENREWARDCHEST", {{"SLOT", 0}}},
+        {"CLEARLASTOPENEDREWARDCHEST", {{"x", 0}}},
         {"REWARDCARDTASKCOMPLETED", {{"REWARDCARD", "CARD"}, {"TASKINDEX", 0}, {"ACTION", 1}}},
-        {"REWARDCARDCOLLECTREWARD", {{"REWARDCARD", "CARD"}, {"TASKINDEX", 0}}}, {"ERRORLOG", {{"Log", "x"}}}};
-    const Json oddities = Engine::ParseJson(R"([-1, 0, 1, 2, 2147483647, -2147483648, 9223372036854775807, 18446744073709551615, 0.5, null, "PACK", "", [], {}])");
+        {"REWARDCARDCOLLECTREWARD", {{"REWARDCARD", "CARD"}, {"TASKINDEX", 0}}},
+        {"ERRORLOG", {{"Log", "x"}}}};
+    const Json oddities = Engine::ParseJson(
+        R"([-1, 0, 1, 2, 2147483647, -2147483648, 9223372036854775807, 18446744073709551615, 0.5, null, "PACK", "", [], {}])");
     Engine::Random random(3);
     int64_t cashEarned = 100;
     for (int i = 0; i < 1500; ++i) {
         auto [name, data] = requests[random.Next() % std::size(requests)];
-        if (random.Value() < 0.5f) *std::next(data.begin(), random.Range(0, static_cast<int>(data.size()))) = oddities[random.Next() % oddities.size()];
+        if (random.Value() < 0.5f)
+            *std::next(data.begin(), random.Range(0, static_cast<int>(data.size()))) =
+                oddities[random.Next() % oddities.size()];
         clock.Advance(20);
         const Json before = ann.Ask("ACCOUNTDETAILS");
         const std::string refusal = ann.Try(name, data);
@@ -177,7 +206,8 @@ TEST_F(EconomyTest, NoSequenceOfHostileRequestsOverdrawsOrHalfApplies) {
         ASSERT_NE(refusal, "INTERNAL") << name << data;
         ASSERT_TRUE(refusal.empty() || before == after) << name << data;
         for (const Json& balance : after["currencies"]) ASSERT_GE(balance, 0) << name << data;
-        if (name == std::string("BATTLERESULT")) cashEarned += after["currencies"].value("CASH", 0) - before["currencies"].value("CASH", 0);
+        if (name == std::string("BATTLERESULT"))
+            cashEarned += after["currencies"].value("CASH", 0) - before["currencies"].value("CASH", 0);
     }
     EXPECT_GT(ann.Has("LOCKED"), 0);
     EXPECT_EQ(ann.Has("CASH") + 10 * ann.Has("LOCKED"), cashEarned) << "every good was paid for";

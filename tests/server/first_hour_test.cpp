@@ -68,16 +68,22 @@ private:
         client.Get(backend.StartBattle(track, TrackType::Normal, kStarterCar, 1, {}));
         clock.Advance(driver.RaceSeconds);
         const double luck = Engine::Random::Shared().NextDouble();
-        const auto place = std::ranges::count_if(driver.ChanceOfPlaceOrBetter, [luck](double chance) { return luck >= chance; });
-        client.Get(backend.SendBattleResult({.TrackID = track, .CarShortCode = kStarterCar, .Placement = static_cast<int>(place),
-                                             .StuntPoints = 500, .TimeMS = static_cast<int>(driver.RaceSeconds * 1000), .CompletedRace = 1}));
+        const auto place =
+            std::ranges::count_if(driver.ChanceOfPlaceOrBetter, [luck](double chance) { return luck >= chance; });
+        client.Get(backend.SendBattleResult({.TrackID = track,
+                                             .CarShortCode = kStarterCar,
+                                             .Placement = static_cast<int>(place),
+                                             .StuntPoints = 500,
+                                             .TimeMS = static_cast<int>(driver.RaceSeconds * 1000),
+                                             .CompletedRace = 1}));
         ++reached.Races;
     }
 
     std::string ChooseTrack() {
         auto tracks = client.Get(backend.GetTracksList());
         std::erase_if(tracks, [](const TrackMetaData& t) {
-            return t.DisplayCategory != "tracks" || t.VirtualGoodUnlockable || t.Limits.RotationCycle > 0 || t.Cost.Count() == 0;
+            return t.DisplayCategory != "tracks" || t.VirtualGoodUnlockable || t.Limits.RotationCycle > 0 ||
+                   t.Cost.Count() == 0;
         });
         const TrackMetaData& track = tracks.at(static_cast<size_t>(reached.Races - 1) % tracks.size());
         if (client.Account().energy() >= track.Cost["ENERGY"]) return track.TrackID;
@@ -94,7 +100,8 @@ private:
             statuses = client.Account().RewardCardsRotationData;
         }
         for (const RewardCard& card : cards) {
-            for (int index = statuses[card.ShortCode].CollectedCount; client.Get(backend.RewardCardCollectReward(card.ShortCode, index)); ++index) {
+            for (int index = statuses[card.ShortCode].CollectedCount;
+                 client.Get(backend.RewardCardCollectReward(card.ShortCode, index)); ++index) {
                 if (index == std::ssize(card.Tasks)) Reach(reached.CardCollected);
             }
         }
@@ -116,8 +123,10 @@ private:
 
     void NoteCars() {
         const VirtualGoods owned = client.Account().VirtualGoods;
-        if (VehicleLevelUp::SolveLevelUpInfo(*client.Constants, 1, owned[kStarterCar]).level > 1) Reach(reached.CarLevelled);
-        if (std::ranges::count_if(owned, [](const auto& good) { return good.first.starts_with("CAR_"); }) > 1) Reach(reached.SecondCar);
+        if (VehicleLevelUp::SolveLevelUpInfo(*client.Constants, 1, owned[kStarterCar]).level > 1)
+            Reach(reached.CarLevelled);
+        if (std::ranges::count_if(owned, [](const auto& good) { return good.first.starts_with("CAR_"); }) > 1)
+            Reach(reached.SecondCar);
     }
 
     const Driver& driver;
@@ -132,15 +141,18 @@ private:
 };
 
 TEST(FirstHour, RewardsComeEarlyAndEnergyNeverBlocksTheWay) {
-    const Driver drivers[] = {{"quick", 60, {0.7, 0.9, 1}}, {"average", 85, {0.35, 0.65, 0.85}}, {"always last", 115, {0, 0, 0}}};
+    const Driver drivers[] = {
+        {"quick", 60, {0.7, 0.9, 1}}, {"average", 85, {0.35, 0.65, 0.85}}, {"always last", 115, {0, 0, 0}}};
     const LogCapture log;
     for (const Driver& driver : drivers) {
         for (uint64_t seed = 1; seed <= 3; ++seed) {
             Engine::Random::Shared() = Engine::Random(seed);
             const Milestones m = FirstHour(driver).Play();
             const std::string summary = fmt::format(
-                "{}: chest {:.1f}, level {:.1f}, card {:.1f}, second car {:.1f} min; {} races, energy bought {} times, out {} times",
-                driver.Name, m.ChestOpened, m.CarLevelled, m.CardCollected, m.SecondCar, m.Races, m.EnergyBought, m.TimesOutOfEnergy);
+                "{}: chest {:.1f}, level {:.1f}, card {:.1f}, second car {:.1f} min; {} races, energy bought {} times, "
+                "out {} times",
+                driver.Name, m.ChestOpened, m.CarLevelled, m.CardCollected, m.SecondCar, m.Races, m.EnergyBought,
+                m.TimesOutOfEnergy);
             std::puts(summary.c_str());
             EXPECT_LE(std::max({m.ChestOpened, m.CarLevelled, m.CardCollected, m.SecondCar}), 15) << summary;
             EXPECT_EQ(m.TimesOutOfEnergy, 0) << summary;

@@ -8,11 +8,18 @@ using testing::ElementsAre;
 
 class RacesTest : public BackendTest {
 protected:
-    std::string Start(const std::string& track, const std::string& car = "CAR_A") { return ann.Try("STARTBATTLE", RawClient::StartData(track, car)); }
+    std::string Start(const std::string& track, const std::string& car = "CAR_A") {
+        return ann.Try("STARTBATTLE", RawClient::StartData(track, car));
+    }
     Json Progress(const std::string& track) { return ann.Do("LISTTRACKS")["trackProgress"][track]; }
 
     static Json GhostData(const std::string& track, int timeMs, const std::vector<uint8_t>& bytes = GhostBytes(2)) {
-        return {{"GHOST", Engine::EncodeBase64(bytes)}, {"ShortCode", track}, {"SubTrackShortCode", "NONE"}, {"CAR", "CAR_A"}, {"CARLEVEL", 1}, {"TIMEMS", timeMs}};
+        return {{"GHOST", Engine::EncodeBase64(bytes)},
+                {"ShortCode", track},
+                {"SubTrackShortCode", "NONE"},
+                {"CAR", "CAR_A"},
+                {"CARLEVEL", 1},
+                {"TIMEMS", timeMs}};
     }
     static void LeaveGhost(const RawClient& player, int timeMs) {
         player.Race("FREE", {{"TIMEMS", timeMs}});
@@ -21,7 +28,8 @@ protected:
     std::vector<std::string> GhostsOffered() {
         std::vector<std::string> ghosts;
         const Json start = ann.Do("STARTBATTLE", RawClient::StartData("FREE"));
-        for (const Json& ghost : start["ghosts"]) ghosts.push_back(ghost["displayName"].get<std::string>() + ghost["timeMS"].dump());
+        for (const Json& ghost : start["ghosts"])
+            ghosts.push_back(ghost["displayName"].get<std::string>() + ghost["timeMS"].dump());
         return ghosts;
     }
 };
@@ -62,7 +70,8 @@ TEST_F(RacesTest, PaysOnlyForAnOpenRaceThatWasCompleted) {
 TEST_F(RacesTest, ChallengesPayForTheFirstThresholdMet) {
     const std::tuple<const char*, const char*, int, int> cases[] = {
         {"JUMP", "AIR_DISTANCE", 300000, 3}, {"JUMP", "AIR_DISTANCE", 299999, 2}, {"JUMP", "ROAD_DISTANCE", 900000, 0},
-        {"FAR", "ROAD_DISTANCE", 200000, 2}, {"FAR", "ROAD_DISTANCE", -1, 0},     {"TOKENS", "TOKEN_COUNT", 30, 3}, {"TOKENS", "TOKEN_COUNT", 19, 1}};
+        {"FAR", "ROAD_DISTANCE", 200000, 2}, {"FAR", "ROAD_DISTANCE", -1, 0},     {"TOKENS", "TOKEN_COUNT", 30, 3},
+        {"TOKENS", "TOKEN_COUNT", 19, 1}};
     for (const auto& [track, key, score, cash] : cases) {
         const Json answer = ann.Race(track, {{key, score}});
         EXPECT_EQ(answer["rewardGoods"].value("CASH", 0), cash) << track << " " << score;
@@ -73,7 +82,8 @@ TEST_F(RacesTest, ChallengesPayForTheFirstThresholdMet) {
 }
 
 TEST_F(RacesTest, RotationsAndAttemptsHaveTenSecondsOfGrace) {
-    for (const auto& [wait, refusal] : {std::pair(609, ""), std::pair(1, "TRACK_CLOSED"), std::pair(2979, "TRACK_CLOSED"), std::pair(1, "")}) {
+    for (const auto& [wait, refusal] :
+         {std::pair(609, ""), std::pair(1, "TRACK_CLOSED"), std::pair(2979, "TRACK_CLOSED"), std::pair(1, "")}) {
         clock.Advance(wait);
         Start("FREE");
         EXPECT_EQ(Start("HOURLY"), refusal) << clock.SteadySeconds();
@@ -105,11 +115,15 @@ TEST_F(RacesTest, ABonusWindowLiftsTheLockAndPaysOnce) {
 TEST_F(RacesTest, RanksByScoreAndThenByAge) {
     const auto board = [&] { return ann.Do("GET_GLOBAL_PLAYER_SCORE_LEADERBOARD_DATA"); };
     EXPECT_EQ(board()["playerRankingInfo"]["rank"], 4);
-    const auto ranks = [](const Json& a) { return std::vector<int>{a["previousRank"], a["previousRankPercentage"], a["currentRank"], a["currentRankPercentage"]}; };
+    const auto ranks = [](const Json& a) {
+        return std::vector<int>{a["previousRank"], a["previousRankPercentage"], a["currentRank"],
+                                a["currentRankPercentage"]};
+    };
     EXPECT_THAT(ranks(ann.Race("FREE")), ElementsAre(-1, -1, 3, 75));
     EXPECT_THAT(ranks(ann.Race("FREE", {{"PLACEMENT", 1}})), ElementsAre(3, 75, 2, 50));
     EXPECT_THAT(ranks(ann.Race("FREE")), ElementsAre(2, 50, 1, 25));
-    EXPECT_EQ(board()["topPlayerRankingInfos"][0].dump(), R"({"rank":1,"userName":"Ann","playerScore":80,"placementTotals":{"0":2,"1":1,"2":0,"3":0}})");
+    EXPECT_EQ(board()["topPlayerRankingInfos"][0].dump(),
+              R"({"rank":1,"userName":"Ann","playerScore":80,"placementTotals":{"0":2,"1":1,"2":0,"3":0}})");
 
     const RawClient bob = SignIn("Bob");
     EXPECT_THAT(ranks(bob.Race("FREE")), ElementsAre(-1, -1, 4, 80));
@@ -119,7 +133,11 @@ TEST_F(RacesTest, RanksByScoreAndThenByAge) {
 
 TEST_F(RacesTest, OffersTheFastestGhostOfOthersThenSeedsThenOnesOwn) {
     std::filesystem::create_directory(folder / "ghosts");
-    const Json seed = {{"displayName", "Seed"}, {"carShortCode", "CAR_A"}, {"carLevel", 1}, {"timeMS", 9}, {"ghost", Engine::EncodeBase64(GhostBytes(1))}};
+    const Json seed = {{"displayName", "Seed"},
+                       {"carShortCode", "CAR_A"},
+                       {"carLevel", 1},
+                       {"timeMS", 9},
+                       {"ghost", Engine::EncodeBase64(GhostBytes(1))}};
     WriteConfiguration(folder / "ghosts", {{"FREE.json", {{"ghosts", Json::array({seed})}}}});
     Restart();
     LeaveGhost(ann, 5);
@@ -132,7 +150,8 @@ TEST_F(RacesTest, OffersTheFastestGhostOfOthersThenSeedsThenOnesOwn) {
     EXPECT_THAT(GhostsOffered(), ElementsAre("Cy4", "Seed9", "Ann5"));
 
     for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(ann.Do("STARTBATTLE", RawClient::StartData("DUEL"))["subTrackShortCode"], "FREE") << "the only road with ghosts";
+        EXPECT_EQ(ann.Do("STARTBATTLE", RawClient::StartData("DUEL"))["subTrackShortCode"], "FREE")
+            << "the only road with ghosts";
         Start("FREE");
     }
 }
@@ -143,7 +162,8 @@ TEST_F(RacesTest, RefusesGhostsThatAreMalformedOrUnearned) {
     oldVersion[0] = 10;
     auto cutShort = GhostBytes(2);
     cutShort.pop_back();
-    for (const Json& data : {GhostData("FREE", 60000, oldVersion), GhostData("FREE", 60000, cutShort), GhostData("FREE", 1), GhostData("PAID", 60000)}) {
+    for (const Json& data : {GhostData("FREE", 60000, oldVersion), GhostData("FREE", 60000, cutShort),
+                             GhostData("FREE", 1), GhostData("PAID", 60000)}) {
         EXPECT_EQ(ann.Try("BATTLEGHOSTRESULT", data), "BAD_GHOST");
     }
     EXPECT_EQ(ann.Try("BATTLEGHOSTRESULT", GhostData("PAID", 1, {})), "");

@@ -16,7 +16,8 @@ namespace Testing {
 
 /// The game's own backend client as a new player, with calls that wait for their answers.
 struct RealClient {
-    RealClient(Sdk::IBackendHost& host, Sdk::Pacing pacing, const std::string& name) : Connection(host.Connect({"backend.db"}), pacing) {
+    RealClient(Sdk::IBackendHost& host, Sdk::Pacing pacing, const std::string& name)
+        : Connection(host.Connect({"backend.db"}), pacing) {
         Engine::Settings::Shared() = {};
         Constants = Get(Backend.Login(name));
     }

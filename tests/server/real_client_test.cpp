@@ -30,7 +30,9 @@ struct Shopper : Sdk::IStoreListener {
     }
     void OnInitialized() override {}
     void OnInitializeFailed(const std::string& reason) override { ADD_FAILURE() << reason; }
-    void OnPurchaseFailed(const Sdk::StoreProduct& /*product*/, const std::string& reason) override { ADD_FAILURE() << reason; }
+    void OnPurchaseFailed(const Sdk::StoreProduct& /*product*/, const std::string& reason) override {
+        ADD_FAILURE() << reason;
+    }
     Sdk::PurchaseProcessingResult ProcessPurchase(const Sdk::StoreProduct& product) override {
         Purchase = product;
         return Sdk::PurchaseProcessingResult::Pending;
@@ -49,7 +51,12 @@ protected:
 
     static BattleResult Win(RealClient& player, const std::string& track) {
         player.Get(player.Backend.StartBattle(track, TrackType::Normal, "CAR_A", 1, {}));
-        return {.TrackID = track, .SubTrackShortCode = StartBattleResponse::SubTrackShortCode, .CarShortCode = "CAR_A", .CarLevel = 1, .TimeMS = 61000, .CompletedRace = 1};
+        return {.TrackID = track,
+                .SubTrackShortCode = StartBattleResponse::SubTrackShortCode,
+                .CarShortCode = "CAR_A",
+                .CarLevel = 1,
+                .TimeMS = 61000,
+                .CompletedRace = 1};
     }
 
     Engine::ScopedClock scopedClock{clock};
@@ -60,7 +67,8 @@ protected:
     IBackend& service = bea.Backend;
 };
 
-INSTANTIATE_TEST_SUITE_P(Transports, RealClientTest, testing::Bool(), [](const auto& served) { return served.param ? "Served" : "Embedded"; });
+INSTANTIATE_TEST_SUITE_P(Transports, RealClientTest, testing::Bool(),
+                         [](const auto& served) { return served.param ? "Served" : "Embedded"; });
 
 TEST_P(RealClientTest, APlayersWholeLife) {
     EXPECT_THAT(host->Get("/default/GetVexelLiveEndpoint?version=1.0.0", 10), testing::HasSubstr("LIVE"));
@@ -70,15 +78,19 @@ TEST_P(RealClientTest, APlayersWholeLife) {
     EXPECT_TRUE(bea.Get(service.SendRacingRewardOfferAccepted()));
 
     EXPECT_TRUE(bea.Get(service.StartUnlockingTimedRewardChest(0)));
-    const int price = bea.Account().RewardChests.at(0).GetEstimatedCostOfGemsToOpen(clock.UtcMs() / 1000, bea.Constants->ChestUnlockingAddGemCostForEveryNSeconds);
+    const int price = bea.Account().RewardChests.at(0).GetEstimatedCostOfGemsToOpen(
+        clock.UtcMs() / 1000, bea.Constants->ChestUnlockingAddGemCostForEveryNSeconds);
     EXPECT_TRUE(bea.Get(service.OpenTimedRewardChest(0)));
     EXPECT_EQ(bea.Account().gems(), 10 - price);
     EXPECT_TRUE(bea.Account().LastOpenedRewardChestItems.HasOpenedRewardChestItemsToAcknowledge());
     EXPECT_TRUE(bea.Get(service.AcknowledgeSeenLastOpenedRewardChestItems()));
 
     auto statuses = bea.Account().RewardCardsRotationData;
-    const auto report = JudgeRewardCards(BuildRewardCards(*bea.Constants->GlobalConfiguration, bea.Logger), statuses, clock.UtcMs() / 1000).value();
-    EXPECT_TRUE(bea.Get(service.RewardCardTaskCompleted(report.CardShortCode, report.TaskIndex, report.Action)).CardCompleted);
+    const auto report = JudgeRewardCards(BuildRewardCards(*bea.Constants->GlobalConfiguration, bea.Logger), statuses,
+                                         clock.UtcMs() / 1000)
+                            .value();
+    EXPECT_TRUE(
+        bea.Get(service.RewardCardTaskCompleted(report.CardShortCode, report.TaskIndex, report.Action)).CardCompleted);
     EXPECT_EQ(bea.Get(service.RewardCardCollectReward("CARD", 0)), VirtualGoods("TICKETS", 1));
     EXPECT_EQ(bea.Get(service.RewardCardCollectReward("CARD", 1)), VirtualGoods("TICKETS", 10));
 
@@ -106,7 +118,8 @@ TEST_P(RealClientTest, RacesTheGhostOfASecondPlayer) {
     const auto ghosts = cal.Get(cal.Backend.StartBattle("DUEL", TrackType::Normal, "CAR_A", 1, {}))->BattleRecords;
     EXPECT_EQ(StartBattleResponse::SubTrackShortCode, result.SubTrackShortCode);
     ASSERT_EQ(ghosts.size(), 1U);
-    EXPECT_EQ(std::tie(ghosts[0]->PlayerName, ghosts[0]->TimeMS, ghosts[0]->Recording()), std::tuple("Bea", 61000, result.Ghost));
+    EXPECT_EQ(std::tie(ghosts[0]->PlayerName, ghosts[0]->TimeMS, ghosts[0]->Recording()),
+              std::tuple("Bea", 61000, result.Ghost));
 }
 
 TEST_P(RealClientTest, AResendAfterALostAnswerPaysOnce) {
@@ -125,7 +138,8 @@ TEST_P(RealClientTest, AReceiptOfAnotherInstallationIsRefusedWithoutBeingEchoed)
     const TempFolder elsewhere;
     const Sdk::StoreProduct purchase = Shopper(elsewhere.Path()).Purchase;
     const std::string fault = bea.Await(service.IAPVirtualGoodPurchaseValidation(purchase)).ErrorMessage();
-    EXPECT_THAT(fault, testing::AllOf(testing::HasSubstr("BAD_SIGNATURE"), Not(testing::HasSubstr(purchase.TransactionId))));
+    EXPECT_THAT(fault,
+                testing::AllOf(testing::HasSubstr("BAD_SIGNATURE"), Not(testing::HasSubstr(purchase.TransactionId))));
 }
 
 }  // namespace

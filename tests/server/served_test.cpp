@@ -16,7 +16,9 @@ using testing::HasSubstr;
 using ServedTest = BackendTest;
 
 RawClient::Exchange Over(Sdk::HttpBackendHost host) {
-    return [transport = std::shared_ptr(host.Connect({}))](const std::string& request) { return transport->Exchange(request, 10); };
+    return [transport = std::shared_ptr(host.Connect({}))](const std::string& request) {
+        return transport->Exchange(request, 10);
+    };
 }
 
 /// The real vexel-server, as a child process.
@@ -70,7 +72,8 @@ TEST_F(ServedTest, TurnsDownBadRequestsClearlyAndCarriesOn) {
         {R"({"request":"ACCOUNTDETAILS","session":"' OR 1=1 --"})", "NO_SESSION"},
         {R"({"request":"AUTHENTICATE","data":[]})", "data must be an object."},
         {R"({"request":"AUTHENTICATE","data":{"deviceId":"secret"}})", "data.deviceId must have"}};
-    for (const auto& [body, message] : cases) EXPECT_THAT(post("/api", body).Body, testing::AllOf(HasSubstr(message), Not(HasSubstr("secret"))));
+    for (const auto& [body, message] : cases)
+        EXPECT_THAT(post("/api", body).Body, testing::AllOf(HasSubstr(message), Not(HasSubstr("secret"))));
     EXPECT_EQ(post("/api", std::string(Server::Backend::kMaxRequestBytes + 1, ' ')).Status, 413);
     EXPECT_EQ(Engine::SendHttp({.Origin = server.Url(), .Path = "/backend.db"}).Status, 404);
     EXPECT_EQ(RawClient(Over(Sdk::HttpBackendHost(server.Url())), "Ann").Has("CASH"), 100);
@@ -84,8 +87,10 @@ TEST_F(ServedTest, SpeaksHttpsOnlyToThoseWhoTrustItsCertificate) {
     const std::string key = folder / "key.pem";
     EXPECT_THROW(Server::HttpServer(*backend, {.Certificate = certificate, .PrivateKey = key}), std::runtime_error);
 
-    const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test "
-                                "-addext subjectAltName=IP:127.0.0.1 -out '" + certificate + "' -keyout '" + key + "' 2>/dev/null";
+    const std::string command =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test "
+        "-addext subjectAltName=IP:127.0.0.1 -out '" +
+        certificate + "' -keyout '" + key + "' 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const Server::HttpServer server(*backend, {.Certificate = certificate, .PrivateKey = key});
     EXPECT_EQ(RawClient(Over(Sdk::HttpBackendHost(server.Url(), certificate)), "Ann").Has("CASH"), 100);
@@ -103,7 +108,8 @@ TEST(ServerProgram, LosesNothingAcknowledgedWhenKilledAndStopsCleanlyOnRequest) 
         // The race in flight at the kill may or may not have been settled, but never in part.
         const int settled = player.Account()["stuntPoints"];
         EXPECT_THAT(settled, testing::AnyOf(acknowledged, acknowledged + 1));
-        EXPECT_EQ(player.Do("GET_GLOBAL_PLAYER_SCORE_LEADERBOARD_DATA")["playerRankingInfo"]["placementTotals"]["0"], settled);
+        EXPECT_EQ(player.Do("GET_GLOBAL_PLAYER_SCORE_LEADERBOARD_DATA")["playerRankingInfo"]["placementTotals"]["0"],
+                  settled);
 
         std::atomic<int> races = settled;
         std::thread racer([&] {

@@ -24,15 +24,18 @@ TEST_F(StorageTest, KeepsPlayersAndSessionsButNoCredentials) {
 TEST_F(StorageTest, ReportsAnUnusableDatabaseAndLeavesItUntouched) {
     backend.reset();
     const std::string sound = Engine::ReadFile(folder / "backend.db");
-    const auto overwritten = [&](size_t offset, const std::string& bytes) { return std::string(sound).replace(offset, bytes.size(), bytes); };
+    const auto overwritten = [&](size_t offset, const std::string& bytes) {
+        return std::string(sound).replace(offset, bytes.size(), bytes);
+    };
     constexpr size_t kUserVersionLowByte = 63;
     constexpr size_t kApplicationId = 68;
     constexpr size_t kSecondPage = 4096;
-    const std::pair<std::string, const char*> cases[] = {{overwritten(kUserVersionLowByte, "\x02"), "newer version"},
-                                                         {overwritten(kApplicationId, "ELSE"), "another program"},
-                                                         {overwritten(kSecondPage, std::string(64, '\x7f')), "Cannot use the database"},
-                                                         {sound.substr(0, sound.size() / 2), "Cannot use the database"},
-                                                         {std::string(5000, 'x'), "not a database"}};
+    const std::pair<std::string, const char*> cases[] = {
+        {overwritten(kUserVersionLowByte, "\x02"), "newer version"},
+        {overwritten(kApplicationId, "ELSE"), "another program"},
+        {overwritten(kSecondPage, std::string(64, '\x7f')), "Cannot use the database"},
+        {sound.substr(0, sound.size() / 2), "Cannot use the database"},
+        {std::string(5000, 'x'), "not a database"}};
     for (const auto& [bytes, message] : cases) {
         Engine::WriteFileAtomically(folder / "backend.db", bytes);
         EXPECT_THAT([&] { Restart(); }, ThrowsMessage<std::runtime_error>(HasSubstr(message)));
@@ -43,9 +46,11 @@ TEST_F(StorageTest, ReportsAnUnusableDatabaseAndLeavesItUntouched) {
 TEST_F(StorageTest, TwoGamesOnOneNewFolderLoseNoUpdate) {
     const TempFolder shared;
     const auto buyFive = [&] {
-        Server::Backend own(Server::Configuration::Load(folder.Path()), shared / "backend.db", clock, Engine::Random(1));
+        Server::Backend own(Server::Configuration::Load(folder.Path()), shared / "backend.db", clock,
+                            Engine::Random(1));
         const RawClient player([&](const std::string& request) { return own.Answer(request); }, "Ann");
-        for (int i = 0; i < 5; ++i) player.Do("BUYVIRTUALGOOD", {{"shortCode", "LOCKED"}, {"quantity", 1}, {"currencyShortCode", "CASH"}});
+        for (int i = 0; i < 5; ++i)
+            player.Do("BUYVIRTUALGOOD", {{"shortCode", "LOCKED"}, {"quantity", 1}, {"currencyShortCode", "CASH"}});
     };
     std::thread other(buyFive);
     buyFive();
@@ -77,7 +82,8 @@ TEST(Configuration, NamesTheFileAndFieldOfAMistake) {
         auto files = TestConfigurationFiles();
         files[file][Json::json_pointer(place)] = value;
         WriteConfiguration(folder.Path(), files);
-        EXPECT_THAT([&] { Server::Configuration::Load(folder.Path()); }, ThrowsMessage<std::runtime_error>(HasSubstr(message)));
+        EXPECT_THAT([&] { Server::Configuration::Load(folder.Path()); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(message)));
     }
 }
 

@@ -87,8 +87,8 @@ Json RawClient::StartData(const std::string& track, const std::string& car) {
 }
 
 Json RawClient::ResultData(const std::string& track, const Json& changes) {
-    Json data = {{"ShortCode", track}, {"PLACEMENT", 0}, {"STUNTPOINTS", 0}, {"TIMEMS", 60000}, {"ROAD_DISTANCE", 0},
-                 {"AIR_DISTANCE", 0}, {"TOKEN_COUNT", 0}, {"COMPLETED_RACE", 1}};
+    Json data = {{"ShortCode", track}, {"PLACEMENT", 0},    {"STUNTPOINTS", 0}, {"TIMEMS", 60000},
+                 {"ROAD_DISTANCE", 0}, {"AIR_DISTANCE", 0}, {"TOKEN_COUNT", 0}, {"COMPLETED_RACE", 1}};
     data.update(changes);
     return data;
 }

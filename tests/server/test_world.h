@@ -15,7 +15,8 @@ using Engine::Json;
 
 /// A small configuration with round numbers, by file name, which tuning the game does not change.
 std::map<std::string, Json> TestConfigurationFiles();
-void WriteConfiguration(const std::filesystem::path& folder, const std::map<std::string, Json>& files = TestConfigurationFiles());
+void WriteConfiguration(const std::filesystem::path& folder,
+                        const std::map<std::string, Json>& files = TestConfigurationFiles());
 
 /// A ghost record of that many empty packets.
 std::vector<uint8_t> GhostBytes(uint8_t packets);

@@ -37,7 +37,9 @@ TEST(LeaderboardRow, HoldsExactlyTheColumnsOfItsSchema) {
     using testing::StrEq;
     using testing::ThrowsMessage;
     const LeaderboardSchema schema({"Rank"}, {LeaderboardValueType::Int32});
-    EXPECT_THAT([&] { LeaderboardRow(schema, {}); }, ThrowsMessage<std::invalid_argument>(StrEq(R"(Value of type "Int32" must be set for "Rank" property.)")));
+    EXPECT_THAT(
+        [&] { LeaderboardRow(schema, {}); },
+        ThrowsMessage<std::invalid_argument>(StrEq(R"(Value of type "Int32" must be set for "Rank" property.)")));
     EXPECT_THROW(LeaderboardRow(schema, {{"Rank", int64_t{1}}}), std::invalid_argument);
     EXPECT_THROW(LeaderboardRow(schema, {{"Rank", 1}, {"Extra", 2}}).GetProperty("Extra"), std::invalid_argument);
     EXPECT_THROW(LeaderboardSchema({"Rank"}, {}), std::invalid_argument);

@@ -22,8 +22,10 @@ protected:
 };
 
 TEST_F(AnalyticsTest, StartsEachKitOnceAndReportsTheSignIn) {
-    EXPECT_THAT(startUpEvents, UnorderedElementsAre(testing::StartsWith("attribution start"), "social activate", "progression start",
-        "social PlayerLoginEvent fb_success=true", "events login success=1", "progression design name=login", "attribution af_login"));
+    EXPECT_THAT(startUpEvents,
+                UnorderedElementsAre(testing::StartsWith("attribution start"), "social activate", "progression start",
+                                     "social PlayerLoginEvent fb_success=true", "events login success=1",
+                                     "progression design name=login", "attribution af_login"));
     SignIn();
     EXPECT_EQ(TakeEvents().size(), 3U);
 }
@@ -42,7 +44,8 @@ TEST_F(AnalyticsTest, AFailedDependencyCheckBlocksTheSignIn) {
 }
 
 TEST_F(AnalyticsTest, OnlyALongAbsenceCountsAsReturning) {
-    for (const auto& [secondsAway, counts] : {std::pair(360, true), std::pair(359, false), std::pair(359, false), std::pair(360, true)}) {
+    for (const auto& [secondsAway, counts] :
+         {std::pair(360, true), std::pair(359, false), std::pair(359, false), std::pair(360, true)}) {
         backend.OnApplicationPaused(true);
         clock.Advance(secondsAway);
         backend.OnApplicationPaused(false);
@@ -63,19 +66,32 @@ TEST_F(AnalyticsTest, CapsErrorsEachMinuteAtWhatTheServerSays) {
     Frame(60);
     Engine::Log::Error("f");
     Frame(61);
-    EXPECT_THAT(TakeEvents(), ElementsAre("progression warning message=3 errors were skipped to avoid spamming error analytics.", "progression error message=f"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("progression warning message=3 errors were skipped to avoid spamming error analytics.",
+                            "progression error message=f"));
 }
 
 TEST_F(AnalyticsTest, ReportsARace) {
     Await(backend.StartBattle("T", TrackType::Jump, "CAR_A", 1, {"ENERGY", 2}));
-    EXPECT_THAT(TakeEvents(), UnorderedElementsAre("progression design name=race_start", "progression sink currency=ENERGY amount=2 itemType=Race itemId=T",
-        "events race_start trackId=T cost_ENERGY=2 success=1", "social ChallengeStartEvent trackId=T"));
+    EXPECT_THAT(TakeEvents(), UnorderedElementsAre("progression design name=race_start",
+                                                   "progression sink currency=ENERGY amount=2 itemType=Race itemId=T",
+                                                   "events race_start trackId=T cost_ENERGY=2 success=1",
+                                                   "social ChallengeStartEvent trackId=T"));
 
     AnswerScript("BATTLERESULT", R"({"rewardGoods":{"CASH":5},"bonusRewardGoods":{"GEMS":1}})");
-    Await(backend.SendBattleResult({.TrackID = "T", .TrackType = TrackType::Jump, .CarShortCode = "CAR_A", .Placement = 2, .AirRoadDistance = 1.5f, .CompletedRace = 1}));
-    EXPECT_THAT(TakeEvents(), UnorderedElementsAre("progression design name=race_end", "progression source currency=CASH amount=5 itemType=Race itemId=T",
-        "progression source currency=GEMS amount=1 itemType=Race itemId=T", "social ChallengeWinEvent trackId=T",
-        "events race_end success=1 trackId=T carId=CAR_A carLevel=0 placement=2 timeMs=0 roadDistance=0 airRoadDistance=1500 tokenCount=0 reward_CASH=5 bonusReward_GEMS=1"));
+    Await(backend.SendBattleResult({.TrackID = "T",
+                                    .TrackType = TrackType::Jump,
+                                    .CarShortCode = "CAR_A",
+                                    .Placement = 2,
+                                    .AirRoadDistance = 1.5f,
+                                    .CompletedRace = 1}));
+    EXPECT_THAT(
+        TakeEvents(),
+        UnorderedElementsAre(
+            "progression design name=race_end", "progression source currency=CASH amount=5 itemType=Race itemId=T",
+            "progression source currency=GEMS amount=1 itemType=Race itemId=T", "social ChallengeWinEvent trackId=T",
+            "events race_end success=1 trackId=T carId=CAR_A carLevel=0 placement=2 timeMs=0 roadDistance=0 "
+            "airRoadDistance=1500 tokenCount=0 reward_CASH=5 bonusReward_GEMS=1"));
 
     Await(backend.SendBattleResult({.TrackID = "T", .Placement = 0, .CompletedRace = 0}));
     EXPECT_THAT(TakeEvents(), Contains("social RaceLossEvent trackId=T"));
@@ -85,14 +101,20 @@ TEST_F(AnalyticsTest, OnlyASuccessfulPurchaseUnlocks) {
     const VirtualGood good{.shortCode = "G", .tags = {"VEHICLE", "TRACK"}};
     transport->Answers["BUYVIRTUALGOOD"] = R"({"currencyShortCode":"GEMS","currencyConsumed":7})";
     Await(backend.BuyVirtualGood(good, 1));
-    EXPECT_THAT(TakeEvents(), ElementsAre("progression sink currency=GEMS amount=7 itemType=VirtualGoods itemId=G",
-        "events virtual_good_buy item_id=G quantity=1 success=1 cost_GEMS=7",
-        "social VirtualGoodPurchaseEvent fb_success=true virtualGoodShortCode=G quantity=1 cost_GEMS=7", "social TrackUnlockedEvent virtualGoodShortCode=G"));
+    EXPECT_THAT(
+        TakeEvents(),
+        ElementsAre("progression sink currency=GEMS amount=7 itemType=VirtualGoods itemId=G",
+                    "events virtual_good_buy item_id=G quantity=1 success=1 cost_GEMS=7",
+                    "social VirtualGoodPurchaseEvent fb_success=true virtualGoodShortCode=G quantity=1 cost_GEMS=7",
+                    "social TrackUnlockedEvent virtualGoodShortCode=G"));
 
     connection.FailNext("BUYVIRTUALGOOD", Sdk::InjectedFailure::Refuse);
     Await(backend.BuyVirtualGood(good, 1));
-    EXPECT_THAT(TakeEvents(), ElementsAre("events virtual_good_buy item_id=G quantity=1 success=0 cost_UNDEFINED=0",
-        "social VirtualGoodPurchaseEvent fb_success=false virtualGoodShortCode=G quantity=1 cost_UNDEFINED=0"));
+    EXPECT_THAT(
+        TakeEvents(),
+        ElementsAre(
+            "events virtual_good_buy item_id=G quantity=1 success=0 cost_UNDEFINED=0",
+            "social VirtualGoodPurchaseEvent fb_success=false virtualGoodShortCode=G quantity=1 cost_UNDEFINED=0"));
 }
 
 TEST_F(AnalyticsTest, ASocialKitThatFailsToStartIsNeverActivated) {

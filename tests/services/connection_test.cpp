@@ -37,7 +37,8 @@ TEST(BackendConnection, NeverWaitsInAFrameAndSendsOnlyWhatHasNotTimedOut) {
     {
         auto* transport = new SlowTransport(seen);
         Sdk::BackendConnection connection(std::unique_ptr<Sdk::ITransport>(transport), Sdk::Pacing::Background);
-        for (const auto& [name, timeoutMS] : {std::pair("SLOW", 1000), std::pair("HASTY", 1000), std::pair("PATIENT", 9000)}) {
+        for (const auto& [name, timeoutMS] :
+             {std::pair("SLOW", 1000), std::pair("HASTY", 1000), std::pair("PATIENT", 9000)}) {
             connection.Send({.Name = name, .TimeoutMS = timeoutMS}, [&, name = name](const Sdk::BackendAnswer& answer) {
                 if (answer.HasErrors()) timedOut.emplace_back(name);
             });
@@ -55,8 +56,9 @@ TEST(HttpBackendHost, AllowsPlainHttpOnlyOnLoopback) {
     for (const char* url : {"http://127.0.0.1:8470", "http://localhost/", "http://[::1]:1", "https://example.org"}) {
         EXPECT_NO_THROW(Sdk::HttpBackendHost{url}) << url;
     }
-    for (const char* url : {"http://example.org", "http://127.0.0.1.example.org", "http://127.0.0.1@example.org", "http://10.0.0.1",
-                            "ftp://localhost", "localhost", "https://example.org/path", "https://example.org:99999"}) {
+    for (const char* url :
+         {"http://example.org", "http://127.0.0.1.example.org", "http://127.0.0.1@example.org", "http://10.0.0.1",
+          "ftp://localhost", "localhost", "https://example.org/path", "https://example.org:99999"}) {
         EXPECT_THROW(Sdk::HttpBackendHost{url}, std::invalid_argument) << url;
     }
 }

@@ -16,7 +16,8 @@ using testing::StartsWith;
 
 TEST(VehicleLevelUp, CountsCopiesAgainstTheCostsOfTheRarity) {
     const GlobalGameConstants constants{.LevelUpCost2 = {1, 2, 4}};
-    const std::pair<int, VehicleLevelUp::LevelUpInfo> cases[] = {{0, {0, 0, 1}}, {2, {1, 1, 2}}, {3, {2, 0, 4}}, {99, {3, 0, 0}}};
+    const std::pair<int, VehicleLevelUp::LevelUpInfo> cases[] = {
+        {0, {0, 0, 1}}, {2, {1, 1, 2}}, {3, {2, 0, 4}}, {99, {3, 0, 0}}};
     for (const auto& [copies, info] : cases) EXPECT_EQ(VehicleLevelUp::SolveLevelUpInfo(constants, 2, copies), info);
     EXPECT_THROW(VehicleLevelUp::SolveLevelUpInfo(constants, 0, 1), std::invalid_argument);
 }
@@ -38,7 +39,8 @@ protected:
 };
 
 TEST_F(LevelUpTest, DerivesBaseValuesAndRaceMultipliers) {
-    Configure({"FinalResult = Speed +30%, Offroad +10%", "1 = Speed +4%,, Speed +1%", " +2 = Speed +5%", "3 = Gadget2 +Enabled"});
+    Configure({"FinalResult = Speed +30%, Offroad +10%", "1 = Speed +4%,, Speed +1%", " +2 = Speed +5%",
+               "3 = Gadget2 +Enabled"});
     constants.LevelUpValueMapping = {"Speed = 9", "Speed=0.5", "Offroad = -1"};
     EXPECT_EQ(manager.CalculateShownBonusPercentageForCar("CAR_A", 1, Speed), 5);
     EXPECT_EQ(manager.CalculateActualBonusPercentageForCar("CAR_A", 1, Speed), 25);
@@ -64,7 +66,8 @@ TEST_F(LevelUpTest, ReportsABadLineAndKeepsWhatItCan) {
     } cases[] = {{"1 = a = b", R"(Invalid level up line "1 = a = b", in level up path P.)", 0},
                  {"one = Speed +1%", R"(Invalid level up line "one = Speed +1%", should value)", 0},
                  {"3 = Speed +1%", R"(Unexpected level up line "3 = Speed +1%", for the level 3, when)", 0},
-                 {"1=Speed +1%,Speed  +1%,Speed +1%", R"(Invalid level up line "1=Speed +1%,Speed  +1%,Speed +1%". Expected)", 1},
+                 {"1=Speed +1%,Speed  +1%,Speed +1%",
+                  R"(Invalid level up line "1=Speed +1%,Speed  +1%,Speed +1%". Expected)", 1},
                  {"1 = None +1%, Speed +1%", R"(Invalid level up target name string "None".)", 1},
                  {"1 = Gadget1 +1%, Speed +1%", R"(Invalid level up boolean value string "+1%".)", 1},
                  {"1 = Speed -5%, Speed +0.5%", R"(Invalid level up percentage value string "-5%".)", 1},
@@ -72,7 +75,9 @@ TEST_F(LevelUpTest, ReportsABadLineAndKeepsWhatItCan) {
     for (const auto& c : cases) {
         log.Errors.clear();
         Configure({"FinalResult =", c.Line});
-        EXPECT_EQ(LevelUpRules::Parse(constants, logger).Paths.at(0).LevelUps.at(0).TargetValuePairs.size(), c.ValuesKept) << c.Line;
+        EXPECT_EQ(LevelUpRules::Parse(constants, logger).Paths.at(0).LevelUps.at(0).TargetValuePairs.size(),
+                  c.ValuesKept)
+            << c.Line;
         EXPECT_THAT(log.Errors, ElementsAre(StartsWith(c.Error)));
     }
 }

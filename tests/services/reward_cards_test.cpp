@@ -16,11 +16,14 @@ protected:
     Testing::LogCapture log;
     HostLogger logger;
     std::vector<RewardCard> cards = BuildRewardCards(
-        {.RewardCardTasks = {{.ShortCode = "WIN", .Filter = Comparison("TrackShortCode", "Ne", "SKIP"),
-                              .Imperative = Comparison("TotalPlays", "Eq", "1"), .Condition = Comparison("TotalWins", "Ge", "1")},
+        {.RewardCardTasks = {{.ShortCode = "WIN",
+                              .Filter = Comparison("TrackShortCode", "Ne", "SKIP"),
+                              .Imperative = Comparison("TotalPlays", "Eq", "1"),
+                              .Condition = Comparison("TotalWins", "Ge", "1")},
                              {.ShortCode = "WIN"},
                              {.ShortCode = "FAR", .Condition = Comparison("TotalRoadDistance", "Ge", "10000000")}},
-         .RewardCards = {{.ShortCode = "A", .Tasks = {"WIN", "MISSING", "FAR"}, .RotationDuration = 1, .RotationCycle = -1}}},
+         .RewardCards =
+             {{.ShortCode = "A", .Tasks = {"WIN", "MISSING", "FAR"}, .RotationDuration = 1, .RotationCycle = -1}}},
         logger);
 };
 
@@ -47,10 +50,16 @@ TEST_F(RewardCardsTest, VisitsOnlyOpenCards) {
         int32_t Cycle;
         int64_t Now;
         bool Open;
-    } cases[] = {{86400, 1000 + 86400 + 3599, true}, {86400, 1000 + 86400 + 3600, false}, {0, 0, true}, {0, 1000 + 86400, false}, {-1, 999999, true}};
+    } cases[] = {{86400, 1000 + 86400 + 3599, true},
+                 {86400, 1000 + 86400 + 3600, false},
+                 {0, 0, true},
+                 {0, 1000 + 86400, false},
+                 {-1, 999999, true}};
     for (const auto& c : cases) {
         RewardCardStatusMap statuses;
-        JudgeRewardCards({{.ShortCode = "A", .RotationStart = 1000, .RotationDuration = 3600, .RotationCycle = c.Cycle}}, statuses, c.Now);
+        JudgeRewardCards(
+            {{.ShortCode = "A", .RotationStart = 1000, .RotationDuration = 3600, .RotationCycle = c.Cycle}}, statuses,
+            c.Now);
         EXPECT_EQ(statuses.contains("A"), c.Open) << c.Cycle << " at " << c.Now;
     }
 }

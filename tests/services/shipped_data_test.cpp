@@ -52,7 +52,9 @@ TEST_F(ShippedDataTest, TheBackendAndTheGameAgreeOnTracksAndCars) {
         EXPECT_EQ(rules->Unlockable, car->Unlockable) << car->VehicleID;
         const BattleCarLevelUpState first = game.CarLevelUpManager->CalculateBattleState(car->VehicleID, 1);
         const BattleCarLevelUpState last = game.CarLevelUpManager->CalculateBattleState(car->VehicleID, 10);
-        EXPECT_TRUE(first.Gadget1Enabled && first.SpeedMultiplier == 1 && last.Gadget2Enabled && last.SpeedMultiplier > 1) << car->VehicleID;
+        EXPECT_TRUE(first.Gadget1Enabled && first.SpeedMultiplier == 1 && last.Gadget2Enabled &&
+                    last.SpeedMultiplier > 1)
+            << car->VehicleID;
     }
     EXPECT_THAT(log.Errors, testing::IsEmpty());
 }
@@ -66,12 +68,16 @@ TEST_F(ShippedDataTest, EveryStuntTriggerPaysAndEveryStoreGoodIsOnSale) {
     EXPECT_THAT(triggers, testing::IsEmpty()) << "names no trigger";
 
     const auto items = Engine::Assets::Load<IAPItemCollection>("shop/store_items");
-    EXPECT_EQ(std::ssize(items->IAPItems), std::ranges::count(server.Catalogue, true, &Server::CatalogueGood::StoreOnly));
+    EXPECT_EQ(std::ssize(items->IAPItems),
+              std::ranges::count(server.Catalogue, true, &Server::CatalogueGood::StoreOnly));
     for (const auto& item : items->IAPItems) {
         const Server::CatalogueGood* good = Server::Find(server.Catalogue, item->VirtualGoodShortcode);
-        EXPECT_TRUE(good && good->StoreOnly && OnlineServices::Current().Settings().StoreListings.contains(item->ShopId.Google)) << item->VirtualGoodShortcode;
+        EXPECT_TRUE(good && good->StoreOnly &&
+                    OnlineServices::Current().Settings().StoreListings.contains(item->ShopId.Google))
+            << item->VirtualGoodShortcode;
     }
-    for (const auto& task : game.GameConstants->GlobalConfiguration->RewardCardTasks) Format(task.ProgressFormat, 1.0, 2.0);
+    for (const auto& task : game.GameConstants->GlobalConfiguration->RewardCardTasks)
+        Format(task.ProgressFormat, 1.0, 2.0);
     EXPECT_THAT(log.Errors, testing::IsEmpty());
 }
 

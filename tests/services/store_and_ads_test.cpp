@@ -13,6 +13,7 @@
 #include "services/store/iap_manager.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
+#include "widgets/dialogs/ad_displayer.h"
 
 namespace Brimvale {
 namespace {
@@ -139,11 +140,14 @@ TEST_F(StoreTest, EveryRefusalEndsTheCompletionWithFalse) {
     game->Store.CancelSheet();
     game->Run();
     EXPECT_THAT(outcomes, ElementsAre(false, false, false));
-    EXPECT_THAT(log.Errors, ElementsAre(HasSubstr("Not initialized"), HasSubstr("not found"), HasSubstr("'vexel.gems.handful', PurchaseFailureReason: UserCancelled")));
+    EXPECT_THAT(log.Errors, ElementsAre(HasSubstr("Not initialized"), HasSubstr("not found"),
+                                        HasSubstr("'vexel.gems.handful', PurchaseFailureReason: UserCancelled")));
 }
 
 TEST_F(StoreTest, StoreGoodsAreDisabledUntilTheStoreIsReady) {
-    const auto catalogue = [] { return VirtualGoodList{std::make_shared<VirtualGood>(VirtualGood{.shortCode = kPack})}; };
+    const auto catalogue = [] {
+        return VirtualGoodList{std::make_shared<VirtualGood>(VirtualGood{.shortCode = kPack})};
+    };
     const VirtualGoodList early = catalogue();
     game->Purchases.UpdateVirtualGoodRefs(early);
     EXPECT_FALSE(early[0]->Enabled || early[0]->IAPItemRef);
@@ -167,7 +171,9 @@ TEST_F(StoreTest, DamagedOrdersCloseTheStoreAndAreKept) {
 class AdsTest : public StoreTest {
 protected:
     void Show(const std::string& zone = "") {
-        manager.ShowAd(zone, [this] { results += "finished "; }, [this] { results += "skipped "; }, [this] { results += "failed "; });
+        manager.ShowAd(
+            zone, [this] { results += "finished "; }, [this] { results += "skipped "; },
+            [this] { results += "failed "; });
     }
 
     Sdk::PlaceholderAds& ads = game->Online->Ads();
@@ -192,6 +198,19 @@ TEST_F(AdsTest, WaitsUntilReadyAndFinishesWhenTheVideoEnds) {
     EXPECT_FALSE(manager.AdLoadingElement->ActiveSelf());
 }
 
+TEST_F(AdsTest, TheOfferDialogGrantsOnlyForAVideoWatchedToItsEnd) {
+    AdDisplayer& dialog = Engine::GameObject::Create("Offer").AddComponent<AdDisplayer>();
+    for (const bool skips : {true, false}) {
+        dialog.ShowDialog({"GEMS", 3}, [this, skips] { results += skips ? "first" : "second"; });
+        dialog.ShowAd();
+        EXPECT_FALSE(dialog.Object().ActiveSelf());
+        if (skips) ads.Skip();
+        clock.Advance(Sdk::PlaceholderAds::kVideoSeconds);
+        game->Run();
+    }
+    EXPECT_EQ(results, "second");
+}
+
 TEST_F(AdsTest, EachOtherEndCallsOnlyItsOwnAction) {
     Show();
     ads.Skip();
@@ -202,7 +221,8 @@ TEST_F(AdsTest, EachOtherEndCallsOnlyItsOwnAction) {
     ads.DisabledPlacements = {std::nullopt};
     Show();
     EXPECT_EQ(results, "skipped failed failed ");
-    EXPECT_THAT(log.Errors, ElementsAre("Failed showing the requested ad placement intro", "Requested placement id \"\" is disabled"));
+    EXPECT_THAT(log.Errors, ElementsAre("Failed showing the requested ad placement intro",
+                                        "Requested placement id \"\" is disabled"));
 
     Engine::GameObject::Create("Second").AddComponent<AdsManager>();
     EXPECT_EQ(AdsManager::Instance(), &manager);

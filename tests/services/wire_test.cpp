@@ -32,7 +32,8 @@ constexpr const char* kSignIn = R"({"userId":"u7","session":"s7","scriptData":{
         "carLevelUps":[{"ShortCode":"P","Levels":["x","y"]}],
         "carBackendConfigurations":[{"ShortCode":"CAR_A","LevelUpPath":"P","BaselineSpecs":["Speed = 4"]}]}}})";
 
-constexpr const char* kAccount = R"({"userId":"u7","displayName":"Ann","currencies":{"CASH":5000000000,"ENERGY":3,"GEMS":"x"},
+constexpr const char* kAccount =
+    R"({"userId":"u7","displayName":"Ann","currencies":{"CASH":5000000000,"ENERGY":3,"GEMS":"x"},
     "virtualGoods":{"CAR_Z":2,"CAR_A":null},"scriptData":{"maxEnergy":20,"lastEnergyUpdate":11,"nextEnergyUpdate":12,
     "firstLogin":13,"stuntPoints":14,"energyGiven":2,"timeStamp":1700000000000,"vehicleUseCounts":{"CAR_Z":4,"CAR_A":[]},
     "rewardCardsRotationData":{"C":{"CompletedCount":2,"CollectedCount":1,
@@ -53,7 +54,8 @@ constexpr const char* kTracks = R"({"scriptData":{"tracks":[
     "trackProgress":{"SEEN":{"totalStartedCount":1},"FULL":{"bestTimeMS":1,"bestAirDistance":2,"bestRoadDistance":3,"bestTokens":4,
         "firstCompletionTime":5,"lastCompletionTime":6,"completedCount":7,"bonusFirstCompletionTime":8}}}})";
 
-constexpr const char* kStart = R"({"scriptData":{"subTrackShortCode":"SUB","ghosts":[{"ghost":""},{"ghost":"!!"},{"ghost":"AQID"},
+constexpr const char* kStart =
+    R"({"scriptData":{"subTrackShortCode":"SUB","ghosts":[{"ghost":""},{"ghost":"!!"},{"ghost":"AQID"},
     {"ghost":"BA==","carShortCode":"CAR_B","carLevel":2,"displayName":"Bo","timeMS":61000}]}})";
 
 constexpr const char* kResult = R"({"scriptData":{"rewardGoods":{"CASH":5},"bonusRewardGoods":{"GEMS":6},
@@ -72,7 +74,9 @@ TEST_F(WireTest, SignInKeepsOneDeviceIdAndReadsTheConfiguration) {
     EXPECT_EQ(backend.UserId(), "u7");
 
     const GlobalGameConstants& c = *constants;
-    EXPECT_EQ(std::tie(c.RequiredGameVersion, c.ChestUnlockingAddGemCostForEveryNSeconds, c.EnergyEnabled, c.EnableSocialLogin), std::tuple("1.2", 600, true, true));
+    EXPECT_EQ(std::tie(c.RequiredGameVersion, c.ChestUnlockingAddGemCostForEveryNSeconds, c.EnergyEnabled,
+                       c.EnableSocialLogin),
+              std::tuple("1.2", 600, true, true));
     EXPECT_THAT(c.LevelUpCost3, ElementsAre(1, 2));
     EXPECT_EQ(c.LevelUpCost2, std::vector(10, 99));
     EXPECT_EQ(c.RarityNames.at(5), "(Legendary)");
@@ -81,7 +85,8 @@ TEST_F(WireTest, SignInKeepsOneDeviceIdAndReadsTheConfiguration) {
 
     const CloudConfiguration& lists = *c.GlobalConfiguration;
     const auto& stunt = lists.StuntEvents.at(0);
-    EXPECT_EQ(std::tie(stunt.ShortCode, stunt.Trigger, stunt.Amount, stunt.Reason, *stunt.Condition->Value), std::tuple("S", "Item", 5, "Why", "1500"));
+    EXPECT_EQ(std::tie(stunt.ShortCode, stunt.Trigger, stunt.Amount, stunt.Reason, *stunt.Condition->Value),
+              std::tuple("S", "Item", 5, "Why", "1500"));
     EXPECT_EQ(lists.StuntEvents.at(1).ShortCode + lists.StuntEvents.at(1).Trigger, "NONENone");
     const auto& task = lists.RewardCardTasks.at(0);
     EXPECT_EQ(task.Title + task.Description + task.ProgressFormat, "td{0} / {1}");
@@ -90,11 +95,15 @@ TEST_F(WireTest, SignInKeepsOneDeviceIdAndReadsTheConfiguration) {
     EXPECT_FALSE(task.Imperative->Conditions);
     EXPECT_FALSE(task.Condition);
     const auto& card = lists.RewardCards.at(0);
-    EXPECT_EQ(std::tie(card.Title, card.Description, card.Tasks.at(0), card.RotationStart, card.RotationDuration, card.RotationCycle), std::tuple("ct", "cd", "T", 5000000000, 6, -1));
+    EXPECT_EQ(std::tie(card.Title, card.Description, card.Tasks.at(0), card.RotationStart, card.RotationDuration,
+                       card.RotationCycle),
+              std::tuple("ct", "cd", "T", 5000000000, 6, -1));
     const auto& chest = lists.RewardChestVisuals.at(0);
     EXPECT_EQ(chest.ShortCode + chest.VisualImageName + chest.Title + chest.Description, "Vivtvd");
     EXPECT_THAT(lists.CarLevelUps.at(0).Levels, ElementsAre("x", "y"));
-    EXPECT_EQ(lists.CarBackendConfigurations.at(0).LevelUpPath + lists.CarBackendConfigurations.at(0).BaselineSpecs.at(0), "PSpeed = 4");
+    EXPECT_EQ(
+        lists.CarBackendConfigurations.at(0).LevelUpPath + lists.CarBackendConfigurations.at(0).BaselineSpecs.at(0),
+        "PSpeed = 4");
 }
 
 TEST_F(WireTest, SignInWithoutConstantsStillStoresTheUser) {
@@ -109,15 +118,19 @@ TEST_F(WireTest, ReadsTheAccount) {
     const PlayerAccountDetails a = *Await(backend.GetPlayerAccountDetails()).Value();
     EXPECT_EQ(a.userId + a.displayName, "u7Ann");
     EXPECT_EQ(std::tuple(a.gems(), a.cash(), a.energy(), a.tickets()), std::tuple(0, 5000000000, 5, 0));
-    EXPECT_EQ(std::tie(a.maxEnergy, a.lastEnergyGainTimestamp, a.nextEnergyGainTimestamp, a.firstLogin, a.stuntPoints), std::tuple(20, 11, 12, 13, 14));
+    EXPECT_EQ(std::tie(a.maxEnergy, a.lastEnergyGainTimestamp, a.nextEnergyGainTimestamp, a.firstLogin, a.stuntPoints),
+              std::tuple(20, 11, 12, 13, 14));
     EXPECT_EQ(a.VirtualGoods, (VirtualGoods{{"CAR_Z", 2}, {"CAR_A", 0}}));
     EXPECT_THAT(a.VehicleUseCounts, ElementsAre(std::pair("CAR_A", 0), std::pair("CAR_Z", 4)));
     const RewardCardStatus& card = a.RewardCardsRotationData.at("C");
     const ConditionData& data = card.ConditionData;
-    EXPECT_EQ(std::tie(card.CompletedCount, card.CollectedCount, data.TrackShortCode, data.VehicleShortCode, data.VehicleWinsInARow, data.TotalRoadDistance),
+    EXPECT_EQ(std::tie(card.CompletedCount, card.CollectedCount, data.TrackShortCode, data.VehicleShortCode,
+                       data.VehicleWinsInARow, data.TotalRoadDistance),
               std::tuple(2, 1, "HILL", "NONE", 3, 6000000000));
     const RewardChest& chest = a.RewardChests.at(0);
-    EXPECT_EQ(std::tie(chest.chestVisualShortCode, chest.slot, chest.receiveTime, chest.unlockDurationSeconds, chest.unlockFinishTime), std::tuple("V", 2, 1, 60, 99));
+    EXPECT_EQ(std::tie(chest.chestVisualShortCode, chest.slot, chest.receiveTime, chest.unlockDurationSeconds,
+                       chest.unlockFinishTime),
+              std::tuple("V", 2, 1, 60, 99));
     EXPECT_EQ(a.RewardChests.at(1).slot, -1);
     EXPECT_EQ(a.LastOpenedRewardChestItems.goods, VirtualGoods("CASH", 9));
 }
@@ -154,27 +167,37 @@ TEST_F(WireTest, ReadsTracksInDisplayOrder) {
     transport->Answers["LISTTRACKS"] = kTracks;
     const auto tracks = Await(backend.GetTracksList()).Value();
     ASSERT_EQ(tracks.size(), 3U);
-    EXPECT_EQ(std::tie(tracks[0].TrackID, tracks[0].DisplayCategory, tracks[0].NeedsNewTrackHighlight), std::tuple("7", "tracks", true));
+    EXPECT_EQ(std::tie(tracks[0].TrackID, tracks[0].DisplayCategory, tracks[0].NeedsNewTrackHighlight),
+              std::tuple("7", "tracks", true));
     EXPECT_EQ(std::tie(tracks[1].TrackID, tracks[1].NeedsNewTrackHighlight), std::tuple("SEEN", false));
     EXPECT_THAT(log.Warnings, ElementsAre(HasSubstr("ODD")));
 
     const TrackMetaData& t = tracks[2];
-    EXPECT_EQ(std::tie(t.DisplayCategory, t.Type, t.Name, t.RewardDescription, t.GhostChance), std::tuple("challenges", TrackType::Jump, "Full", "far", 0.5f));
+    EXPECT_EQ(std::tie(t.DisplayCategory, t.Type, t.Name, t.RewardDescription, t.GhostChance),
+              std::tuple("challenges", TrackType::Jump, "Full", "far", 0.5f));
     EXPECT_TRUE(t.VirtualGoodUnlockable && t.RewardIsCumulative && t.IsGhostTrack && t.Limits.UnlockDuringBonus);
     EXPECT_EQ(t.Cost["ENERGY"] + t.Reward.at(0)["CASH"] + t.BonusReward["GEMS"], 12);
     const auto& step = t.RewardThresholdsAscending.at(0);
-    EXPECT_EQ(std::tie(step.ThresholdValue, step.BaseValue, step.Multiplier, step.Bonus, step.ClampMin, step.ClampMax), std::tuple(300, 1, 2.5f, 3, 4, 5));
+    EXPECT_EQ(std::tie(step.ThresholdValue, step.BaseValue, step.Multiplier, step.Bonus, step.ClampMin, step.ClampMax),
+              std::tuple(300, 1, 2.5f, 3, 4, 5));
     EXPECT_EQ(t.RewardThresholdsAscending.size(), 2U);
     const auto& l = t.Limits;
     const std::tuple oneToEight(1, 2, 3, 4, 5, 6, 7, 8);
-    EXPECT_EQ(std::tie(l.RotationStart, l.RotationDuration, l.RotationCycle, l.AttemptsCount, l.AttemptsCooldown, l.BonusStart, l.BonusDuration, l.BonusCycle), oneToEight);
-    EXPECT_EQ(std::tie(t.BestTimeMs, t.BestAirDistance, t.BestRoadDistance, t.BestTokens, t.FirstCompletionTime, t.LastCompletionTime, t.CompletedCount, t.BonusFirstCompletionTime), oneToEight);
+    EXPECT_EQ(std::tie(l.RotationStart, l.RotationDuration, l.RotationCycle, l.AttemptsCount, l.AttemptsCooldown,
+                       l.BonusStart, l.BonusDuration, l.BonusCycle),
+              oneToEight);
+    EXPECT_EQ(std::tie(t.BestTimeMs, t.BestAirDistance, t.BestRoadDistance, t.BestTokens, t.FirstCompletionTime,
+                       t.LastCompletionTime, t.CompletedCount, t.BonusFirstCompletionTime),
+              oneToEight);
 }
 
 TEST_F(WireTest, StartsARaceAndSkipsUnusableGhosts) {
     transport->Answers["STARTBATTLE"] = kStart;
-    const auto start = Await(backend.StartBattle("HILL", TrackType::Normal, "CAR_A", 3, {{"TICKETS", 1}, {"ENERGY", 2}})).Value();
-    EXPECT_EQ(LastData(), R"({"ShortCode":"HILL","VehicleShortCode":"CAR_A","VehicleLevel":3,"COST2":{"TICKETS":1,"ENERGY":2},"RECORDERVERSION":11})");
+    const auto start =
+        Await(backend.StartBattle("HILL", TrackType::Normal, "CAR_A", 3, {{"TICKETS", 1}, {"ENERGY", 2}})).Value();
+    EXPECT_EQ(
+        LastData(),
+        R"({"ShortCode":"HILL","VehicleShortCode":"CAR_A","VehicleLevel":3,"COST2":{"TICKETS":1,"ENERGY":2},"RECORDERVERSION":11})");
     EXPECT_EQ(StartBattleResponse::SubTrackShortCode, "SUB");
     EXPECT_EQ(log.Warnings.size(), 2U);
     ASSERT_EQ(start->BattleRecords.size(), 2U);
@@ -183,23 +206,41 @@ TEST_F(WireTest, StartsARaceAndSkipsUnusableGhosts) {
     EXPECT_THAT(bare.Recording(), ElementsAre(1, 2, 3));
     EXPECT_FALSE(bare.PlayerName.empty());
     const BattleRecord& full = *start->BattleRecords[1];
-    EXPECT_EQ(std::tie(full.PlayerName, full.VehicleID, full.CarLevel, full.TimeMS), std::tuple("Bo", "CAR_B", 2, 61000));
+    EXPECT_EQ(std::tie(full.PlayerName, full.VehicleID, full.CarLevel, full.TimeMS),
+              std::tuple("Bo", "CAR_B", 2, 61000));
 }
 
 TEST_F(WireTest, SendsAResultAndThenItsGhost) {
     transport->Answers["BATTLERESULT"] = kResult;
     transport->Answers["BATTLEGHOSTRESULT"] = R"({"error":{}})";
-    BattleResult result{.TrackID = "HILL", .SubTrackShortCode = "SUB", .CarShortCode = "CAR_A", .CarLevel = 2, .Placement = 1,
-                        .StuntPoints = 5000000000, .TimeMS = 61000, .RoadDistance = 12.3456f, .AirRoadDistance = -0.0015f,
-                        .CollectibleCounts = {{BattleCollectibleName::Token, 8}}, .Ghost = {1, 2, 3}, .IsGhostWin = 1, .CompletedRace = 1};
+    BattleResult result{.TrackID = "HILL",
+                        .SubTrackShortCode = "SUB",
+                        .CarShortCode = "CAR_A",
+                        .CarLevel = 2,
+                        .Placement = 1,
+                        .StuntPoints = 5000000000,
+                        .TimeMS = 61000,
+                        .RoadDistance = 12.3456f,
+                        .AirRoadDistance = -0.0015f,
+                        .CollectibleCounts = {{BattleCollectibleName::Token, 8}},
+                        .Ghost = {1, 2, 3},
+                        .IsGhostWin = 1,
+                        .CompletedRace = 1};
     const BattleResultResponse r = *Await(backend.SendBattleResult(result)).Value();
-    EXPECT_EQ(Engine::ToText(transport->Requests.at(0)["data"]),
-              R"({"ShortCode":"HILL","SubTrackShortCode":"SUB","CAR":"CAR_A","CARLEVEL":2,"PLACEMENT":1,"STUNTPOINTS":5000000000,)"
-              R"("TIMEMS":61000,"ROAD_DISTANCE":12345,"AIR_DISTANCE":-1,"TOKEN_COUNT":8,"RECORDERVERSION":11,"ISGHOSTWIN":1,"COMPLETED_RACE":1})");
-    EXPECT_EQ(LastData(), R"({"GHOST":"AQID","ShortCode":"HILL","SubTrackShortCode":"SUB","CAR":"CAR_A","CARLEVEL":2,"TIMEMS":61000,"RECORDERVERSION":11})");
+    EXPECT_EQ(
+        Engine::ToText(transport->Requests.at(0)["data"]),
+        R"({"ShortCode":"HILL","SubTrackShortCode":"SUB","CAR":"CAR_A","CARLEVEL":2,"PLACEMENT":1,"STUNTPOINTS":5000000000,)"
+        R"("TIMEMS":61000,"ROAD_DISTANCE":12345,"AIR_DISTANCE":-1,"TOKEN_COUNT":8,"RECORDERVERSION":11,"ISGHOSTWIN":1,"COMPLETED_RACE":1})");
+    EXPECT_EQ(
+        LastData(),
+        R"({"GHOST":"AQID","ShortCode":"HILL","SubTrackShortCode":"SUB","CAR":"CAR_A","CARLEVEL":2,"TIMEMS":61000,"RECORDERVERSION":11})");
     EXPECT_THAT(log.Errors, ElementsAre("Error while sending ghost data."));
-    EXPECT_EQ(std::tuple(r.BattleReward.RewardGoods["CASH"], r.BattleReward.BonusGoods["GEMS"], r.BattleReward.RacingBonusOffer["ENERGY"]), std::tuple(5, 6, 7));
-    EXPECT_EQ(std::tie(r.PreviousRankInLeaderboard, r.PreviousRankPercentage, r.CurrentRankInLeaderboard, r.CurrentRankPercentage), std::tuple(9, 8, 4, -1));
+    EXPECT_EQ(std::tuple(r.BattleReward.RewardGoods["CASH"], r.BattleReward.BonusGoods["GEMS"],
+                         r.BattleReward.RacingBonusOffer["ENERGY"]),
+              std::tuple(5, 6, 7));
+    EXPECT_EQ(std::tie(r.PreviousRankInLeaderboard, r.PreviousRankPercentage, r.CurrentRankInLeaderboard,
+                       r.CurrentRankPercentage),
+              std::tuple(9, 8, 4, -1));
 
     result.TimeMS = 0;
     Await(backend.SendBattleResult(result));
@@ -222,7 +263,8 @@ TEST_F(WireTest, ReportsAndCollectsCardTasks) {
     AnswerScript("REWARDCARDTASKCOMPLETED", R"({"TaskCompleted":true,"CardCompleted":1,"RewardGoods":{"CASH":2}})");
     const auto completion = Await(backend.RewardCardTaskCompleted("C", 2, 1)).Value();
     EXPECT_EQ(LastData(), R"({"REWARDCARD":"C","TASKINDEX":2,"ACTION":1})");
-    EXPECT_EQ(std::tuple(completion.TaskCompleted, completion.CardCompleted, completion.RewardGoods["CASH"]), std::tuple(true, false, 2));
+    EXPECT_EQ(std::tuple(completion.TaskCompleted, completion.CardCompleted, completion.RewardGoods["CASH"]),
+              std::tuple(true, false, 2));
 
     AnswerScript("REWARDCARDCOLLECTREWARD", R"({"RewardGoods":{"CASH":2}})");
     EXPECT_FALSE(Await(backend.RewardCardCollectReward("C", 0)).Value());
@@ -233,8 +275,10 @@ TEST_F(WireTest, ReportsAndCollectsCardTasks) {
 TEST_F(WireTest, CutsALongErrorLogBetweenCharacters) {
     const std::string limit(51200, 'x');
     const std::string cut = "\n----Log file truncated for size----";
-    const std::pair<std::string, std::string> cases[] = {
-        {limit, limit}, {limit + "y", limit + cut}, {limit.substr(1) + "\U0001F3C1", limit.substr(1) + cut}, {"a\xff", "a\uFFFD"}};
+    const std::pair<std::string, std::string> cases[] = {{limit, limit},
+                                                         {limit + "y", limit + cut},
+                                                         {limit.substr(1) + "\U0001F3C1", limit.substr(1) + cut},
+                                                         {"a\xff", "a\uFFFD"}};
     for (const auto& [text, sent] : cases) {
         Await(backend.SendErrors(text));
         EXPECT_TRUE(transport->Requests.back()["data"]["Log"] == sent) << text.size();
@@ -247,8 +291,10 @@ TEST_F(WireTest, AReceiptWaitsForTheSignInAndAMalformedOneFails) {
     EXPECT_TRUE(transport->Requests.empty());
     SignIn();
     EXPECT_TRUE(Await(validation).Value());
-    EXPECT_EQ(Engine::ToText(transport->Requests.back()), R"({"request":"VALIDATERECEIPT","session":"s1","data":{"signature":"sig","signedData":"order"}})");
-    EXPECT_THAT(backend.IAPVirtualGoodPurchaseValidation({.Receipt = R"({"Payload":"{"})"}).ErrorMessage(), HasSubstr("Failed to purchase a product: "));
+    EXPECT_EQ(Engine::ToText(transport->Requests.back()),
+              R"({"request":"VALIDATERECEIPT","session":"s1","data":{"signature":"sig","signedData":"order"}})");
+    EXPECT_THAT(backend.IAPVirtualGoodPurchaseValidation({.Receipt = R"({"Payload":"{"})"}).ErrorMessage(),
+                HasSubstr("Failed to purchase a product: "));
 }
 
 TEST_F(WireTest, AFailedDeletionStillForgetsTheUserButNotTheDevice) {
@@ -281,20 +327,34 @@ protected:
     }
 
     const std::vector<Operation> operations = {
-        {"AUTHENTICATE", [this] { return Outcome(backend.Login("A")); }, "Error while authenticating device.", "Error while authenticating device.", 10},
-        {"ACCOUNTDETAILS", [this] { return Outcome(backend.GetPlayerAccountDetails()); }, "Unknown error while requesting player account details: {", "Error while requesting player account details: {"},
-        {"LISTTRACKS", [this] { return Outcome(backend.GetTracksList()); }, "Unknown error while requesting tracks list.", "Error while retrieving tracks list."},
-        {"LISTVIRTUALGOODS", [this] { return Outcome(backend.GetVirtualGoodsList()); }, "Unknown error while requesting virtual goods list.", "Error while requesting virtual goods list."},
-        {"GET_GLOBAL_PLAYER_SCORE_LEADERBOARD_DATA", [this] { return Outcome(backend.GetGlobalPlayerLeaderboard()); }, "nothing", "Global Player Leaderboard request failed. {"},
-        {"STARTBATTLE", [this] { return Outcome(backend.StartBattle("T", TrackType::Jump, "C", 1, {})); }, "cancelled", "Battle start failed. {", 5},
-        {"BATTLERESULT", [this] { return Outcome(backend.SendBattleResult({})); }, "cancelled", "BattleResult response failed. {"},
-        {"REWARDCARDTASKCOMPLETED", [this] { return Outcome(backend.RewardCardTaskCompleted("C", 0, 1)); }, "Unknown error while requesting reward card task completion.", "Error while requesting reward card task completion."},
-        {"REWARDCARDCOLLECTREWARD", [this] { return Outcome(backend.RewardCardCollectReward("C", 0)); }, "Unknown error while requesting reward card task reward collect.", "Error while requesting reward card task reward collect."},
-        {"VALIDATERECEIPT", [this] { return Outcome(backend.IAPVirtualGoodPurchaseValidation(kPurchase)); }, "Failed to purchase a product: {", "{", 15},
+        {"AUTHENTICATE", [this] { return Outcome(backend.Login("A")); }, "Error while authenticating device.",
+         "Error while authenticating device.", 10},
+        {"ACCOUNTDETAILS", [this] { return Outcome(backend.GetPlayerAccountDetails()); },
+         "Unknown error while requesting player account details: {",
+         "Error while requesting player account details: {"},
+        {"LISTTRACKS", [this] { return Outcome(backend.GetTracksList()); },
+         "Unknown error while requesting tracks list.", "Error while retrieving tracks list."},
+        {"LISTVIRTUALGOODS", [this] { return Outcome(backend.GetVirtualGoodsList()); },
+         "Unknown error while requesting virtual goods list.", "Error while requesting virtual goods list."},
+        {"GET_GLOBAL_PLAYER_SCORE_LEADERBOARD_DATA", [this] { return Outcome(backend.GetGlobalPlayerLeaderboard()); },
+         "nothing", "Global Player Leaderboard request failed. {"},
+        {"STARTBATTLE", [this] { return Outcome(backend.StartBattle("T", TrackType::Jump, "C", 1, {})); }, "cancelled",
+         "Battle start failed. {", 5},
+        {"BATTLERESULT", [this] { return Outcome(backend.SendBattleResult({})); }, "cancelled",
+         "BattleResult response failed. {"},
+        {"REWARDCARDTASKCOMPLETED", [this] { return Outcome(backend.RewardCardTaskCompleted("C", 0, 1)); },
+         "Unknown error while requesting reward card task completion.",
+         "Error while requesting reward card task completion."},
+        {"REWARDCARDCOLLECTREWARD", [this] { return Outcome(backend.RewardCardCollectReward("C", 0)); },
+         "Unknown error while requesting reward card task reward collect.",
+         "Error while requesting reward card task reward collect."},
+        {"VALIDATERECEIPT", [this] { return Outcome(backend.IAPVirtualGoodPurchaseValidation(kPurchase)); },
+         "Failed to purchase a product: {", "{", 15},
         {"BUYVIRTUALGOOD", [this] { return Outcome(backend.BuyVirtualGood({}, 1)); }, "nothing"},
         {"STARTUNLOCKINGREWARDCHEST", [this] { return Outcome(backend.StartUnlockingTimedRewardChest(0)); }, "nothing"},
         {"OPENREWARDCHEST", [this] { return Outcome(backend.OpenTimedRewardChest(0)); }, "nothing"},
-        {"CLEARLASTOPENEDREWARDCHEST", [this] { return Outcome(backend.AcknowledgeSeenLastOpenedRewardChestItems()); }, "nothing"},
+        {"CLEARLASTOPENEDREWARDCHEST", [this] { return Outcome(backend.AcknowledgeSeenLastOpenedRewardChestItems()); },
+         "nothing"},
         {"RACINGREWARDOFFERACCEPTED", [this] { return Outcome(backend.SendRacingRewardOfferAccepted()); }, "nothing"},
         {"ERRORLOG", [this] { return Outcome(backend.SendErrors("x")); }, "nothing"},
         {"DELETEPLAYER", [this] { return Outcome(backend.DeletePlayer()); }, "nothing"},
@@ -310,7 +370,8 @@ TEST_F(OperationsTest, EachFailsInItsOwnFormWhetherRefusedOrTimedOut) {
             connection.FailNext(operation.Request, failure);
             const double start = clock.SteadySeconds();
             EXPECT_THAT(operation.Run(), testing::StartsWith(operation.Failure));
-            EXPECT_NEAR(clock.SteadySeconds() - start, failure == Sdk::InjectedFailure::Refuse ? 0 : operation.TimeoutSeconds, 0.35);
+            EXPECT_NEAR(clock.SteadySeconds() - start,
+                        failure == Sdk::InjectedFailure::Refuse ? 0 : operation.TimeoutSeconds, 0.35);
             ASSERT_EQ(log.Errors.size(), operation.Logged.empty() ? 0U : 1U);
             EXPECT_THAT(log.Errors, testing::Each(testing::StartsWith(operation.Logged)));
         }
@@ -319,13 +380,15 @@ TEST_F(OperationsTest, EachFailsInItsOwnFormWhetherRefusedOrTimedOut) {
 
 TEST_F(OperationsTest, NoValueOfAnyTypeInAnyPlaceBreaksAReader) {
     const std::string answers[] = {kSignIn, kAccount, kTracks, kCatalogue, kLeaderboard, kStart, kResult};
-    const Engine::Json oddities = Engine::ParseJson(R"([null, true, "x", [[]], {"a":{}}, -9223372036854775808, 9223372036854775807, 18446744073709551615, 1e300])");
+    const Engine::Json oddities = Engine::ParseJson(
+        R"([null, true, "x", [[]], {"a":{}}, -9223372036854775808, 9223372036854775807, 18446744073709551615, 1e300])");
     for (size_t i = 0; i < std::size(answers); ++i) {
         const Engine::Json sound = Engine::ParseJson(answers[i]);
         const Engine::Json leaves = sound.flatten();
         std::set<std::string> places;
         for (const auto& leaf : leaves.items()) {
-            for (auto place = Engine::Json::json_pointer(leaf.key()); !place.empty(); place.pop_back()) places.insert(place.to_string());
+            for (auto place = Engine::Json::json_pointer(leaf.key()); !place.empty(); place.pop_back())
+                places.insert(place.to_string());
         }
         for (const std::string& place : places) {
             for (const Engine::Json& oddity : oddities) {
@@ -336,7 +399,8 @@ TEST_F(OperationsTest, NoValueOfAnyTypeInAnyPlaceBreaksAReader) {
             }
         }
     }
-    for (const std::string& garbage : {std::string(), std::string("<html>"), std::string("[]"), std::string(100000, '[')}) {
+    for (const std::string& garbage :
+         {std::string(), std::string("<html>"), std::string("[]"), std::string(100000, '[')}) {
         transport->Answers["STARTBATTLE"] = garbage;
         EXPECT_TRUE(Await(backend.StartBattle("T", TrackType::Jump, "C", 1, {})).IsCancelled());
     }

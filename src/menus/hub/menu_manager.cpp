@@ -4,6 +4,7 @@
 #include "core/util/format_utils.h"
 #include "widgets/common/image_workaround.h"
 #include "widgets/common/ui.h"
+#include "widgets/dialogs/ad_displayer.h"
 #include "widgets/dialogs/network_problem_dialog.h"
 #include "widgets/dialogs/player_support_request_dialog.h"
 #include "widgets/home/home_menu_button.h"
@@ -66,6 +67,10 @@ void MenuManager::OpenPlayerSupportDialog() {
     if (!existingPlayerSupportDialog) existingPlayerSupportDialog = &Engine::Instantiate(*PlayerSupportDialogTemplate);
     existingPlayerSupportDialog->Object().SetAsLastSibling();
     existingPlayerSupportDialog->Open();
+}
+
+void MenuManager::DisplayRewardedVideo(const VirtualGoods& rewards, std::function<void()> onRewardAction) {
+    if (RewardedVideoDisplayer) RewardedVideoDisplayer->ShowDialog(rewards, std::move(onRewardAction));
 }
 
 void MenuManager::OpenNetworkProblemDialog(std::function<void()> retryAction) {

@@ -8,6 +8,8 @@
 
 namespace Brimvale {
 
+class VirtualGoods;
+
 /// The hub through which all code reaches the scene's screens and hears of its controls. It has no rules of its own.
 class MenuManager final : public Engine::Component, public MenuEvents, public MenuReferences {
 public:
@@ -23,6 +25,8 @@ public:
     void OpenPlayerSupportDialog();
     /// May be called from any thread; the dialog opens in the hub's next update.
     void OpenNetworkProblemDialog(std::function<void()> retryAction);
+    /// Offers the goods for watching a video; the action runs once it has been watched to its end.
+    void DisplayRewardedVideo(const VirtualGoods& rewards, std::function<void()> onRewardAction);
 
     // The track lists hide the navigation bar, and count as the home tab.
     void HighlightHomeScreenButton() { Highlight(homeScreenButton, true); }

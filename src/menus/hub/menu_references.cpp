@@ -3,6 +3,7 @@
 #include "widgets/chests/reward_chest_unlock_confirm_dialog.h"
 #include "widgets/chests/timed_reward_chest_slot.h"
 #include "widgets/common/ui.h"
+#include "widgets/dialogs/ad_displayer.h"
 #include "widgets/dialogs/network_problem_dialog.h"
 #include "widgets/dialogs/not_enough_currency_dialog.h"
 #include "widgets/dialogs/options_screen.h"
@@ -25,6 +26,7 @@ void MenuReferences::DescribeMenus(Engine::Fields& f) {
     f("NetworkProblemDialog", NetworkProblemDialog);
     f("notEnoughCurrencyDialog", notEnoughCurrencyDialog);
     f("rewardChestUnlockConfirmDialog", rewardChestUnlockConfirmDialog);
+    f("RewardedVideoDisplayer", RewardedVideoDisplayer);
     f("VehicleLockedDialog", VehicleLockedDialog);
     f("UpdateAvailableDialog", UpdateAvailableDialog);
 

@@ -4,6 +4,7 @@
 
 namespace Brimvale {
 
+class AdDisplayer;
 class BattleResultScreen;
 class EnergyUIElement;
 class HomeMenuButton;
@@ -29,6 +30,7 @@ struct MenuReferences {
     Engine::Ref<Brimvale::NetworkProblemDialog> NetworkProblemDialog;
     Engine::Ref<NotEnoughCurrencyDialog> notEnoughCurrencyDialog;
     Engine::Ref<RewardChestUnlockConfirmDialog> rewardChestUnlockConfirmDialog;
+    Engine::Ref<AdDisplayer> RewardedVideoDisplayer;
     ObjectRef VehicleLockedDialog;
     ObjectRef UpdateAvailableDialog;
 

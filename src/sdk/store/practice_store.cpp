@@ -27,7 +27,8 @@ void PracticeStore::Initialize(IStoreListener& newListener, const std::vector<Pr
     products.clear();
     for (const ProductDefinition& definition : definitions) {
         StoreProduct& product = products.emplace_back(StoreProduct{.Id = definition.Id});
-        if (const auto id = definition.StoreIds.find(kGooglePlay); id != definition.StoreIds.end()) product.StoreSpecificId = id->second;
+        if (const auto id = definition.StoreIds.find(kGooglePlay); id != definition.StoreIds.end())
+            product.StoreSpecificId = id->second;
         product.AvailableToPurchase = listings.contains(product.StoreSpecificId);
         if (product.AvailableToPurchase) product.Metadata = listings.at(product.StoreSpecificId);
     }
@@ -37,7 +38,8 @@ void PracticeStore::Initialize(IStoreListener& newListener, const std::vector<Pr
 void PracticeStore::Start() {
     try {
         signingKey = Engine::ReadOrCreateSecret(folder / kKeyFile);
-        if (std::filesystem::exists(folder / kOrdersFile)) pending = Engine::ReadJsonFile(folder / kOrdersFile).get<Orders>();
+        if (std::filesystem::exists(folder / kOrdersFile))
+            pending = Engine::ReadJsonFile(folder / kOrdersFile).get<Orders>();
     } catch (const std::exception& error) {
         // Selling on would overwrite orders that could not be read.
         Engine::Log::Warning(std::string("The practice store stays closed. ") + error.what());

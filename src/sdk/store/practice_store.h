@@ -42,7 +42,8 @@ public:
     using Listings = std::map<std::string, ProductMetadata>;
 
     /// The signing key and the unconfirmed orders are kept in `folder`.
-    PracticeStore(std::filesystem::path folder, Listings listings) : folder(std::move(folder)), listings(std::move(listings)) {}
+    PracticeStore(std::filesystem::path folder, Listings listings)
+        : folder(std::move(folder)), listings(std::move(listings)) {}
 
     void Initialize(IStoreListener& newListener, const std::vector<ProductDefinition>& definitions);
 

@@ -39,7 +39,8 @@ void AdsManager::Update() {
     Ads().Update();
 }
 
-void AdsManager::ShowAd(const std::string& zone, Action onAdShowSuccess, Action onAdShowSkipped, Action onAdShowFailed) {
+void AdsManager::ShowAd(const std::string& zone, Action onAdShowSuccess, Action onAdShowSkipped,
+                        Action onAdShowFailed) {
     const auto placement = zone.empty() ? std::nullopt : std::optional(zone);
     if (Ads().IsDisabled(placement)) {
         Engine::Log::Error("Requested placement id \"" + zone + "\" is disabled");
@@ -51,12 +52,15 @@ void AdsManager::ShowAd(const std::string& zone, Action onAdShowSuccess, Action 
         if (!self) return;
         self->SetLoading(false);
         if (result == Failed) Engine::Log::Error("Failed showing the requested ad placement " + zone);
-        const Action& action = result == Finished ? onAdShowSuccess : result == Skipped ? onAdShowSkipped : onAdShowFailed;
+        const Action& action = result == Finished  ? onAdShowSuccess
+                               : result == Skipped ? onAdShowSkipped
+                                                   : onAdShowFailed;
         if (action) action();
     }));
 }
 
-Engine::Coroutine AdsManager::ShowWhenReady(Sdk::PlaceholderAds::Placement placement, std::function<void(Sdk::AdResult)> onResult) {
+Engine::Coroutine AdsManager::ShowWhenReady(Sdk::PlaceholderAds::Placement placement,
+                                            std::function<void(Sdk::AdResult)> onResult) {
     SetLoading(true);
     while (!Ads().IsReady(placement)) co_await Engine::NextFrame();
     Ads().Show(placement, std::move(onResult));

@@ -28,7 +28,8 @@ private:
     void Awake() override;
     void Update() override;
 
-    Engine::Coroutine ShowWhenReady(Sdk::PlaceholderAds::Placement placement, std::function<void(Sdk::AdResult)> onResult);
+    Engine::Coroutine ShowWhenReady(Sdk::PlaceholderAds::Placement placement,
+                                    std::function<void(Sdk::AdResult)> onResult);
     void SetLoading(bool loading);
 };
 

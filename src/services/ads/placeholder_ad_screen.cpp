@@ -22,7 +22,8 @@ void PlaceholderAdScreen::Update() {
     screen->SetActive(ads.IsShowing());
     if (!ads.IsShowing()) return;
     if (secondsLeft) secondsLeft->SetText(FormatNumber(std::ceil(ads.SecondsLeft()), "0"));
-    if (animator) animator->SetFloat("Progress", static_cast<float>(1 - ads.SecondsLeft() / Sdk::PlaceholderAds::kVideoSeconds));
+    if (animator)
+        animator->SetFloat("Progress", static_cast<float>(1 - ads.SecondsLeft() / Sdk::PlaceholderAds::kVideoSeconds));
 }
 
 }  // namespace Brimvale

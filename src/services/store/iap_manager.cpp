@@ -31,7 +31,8 @@ std::vector<Sdk::ProductDefinition> DefineProducts(const IAPItemCollection& coll
     for (const auto& item : collection.IAPItems) {
         const IAPIdentifier& id = item->ShopId;
         if (id.Locality == None) continue;
-        Sdk::ProductDefinition& product = products.emplace_back(Sdk::ProductDefinition{.Id = item->VirtualGoodShortcode});
+        Sdk::ProductDefinition& product =
+            products.emplace_back(Sdk::ProductDefinition{.Id = item->VirtualGoodShortcode});
         if (id.Locality != Apple) product.StoreIds[PracticeStore::kGooglePlay] = id.Google;
         if (id.Locality != Google) product.StoreIds[PracticeStore::kAppleAppStore] = id.Apple;
     }
@@ -81,7 +82,8 @@ void IAPManager::OnInitializeFailed(const std::string& reason) {
 
 void IAPManager::UpdateVirtualGoodRefs(const VirtualGoodList& goods) {
     for (const auto& item : currentCollection->IAPItems) {
-        const auto good = CollectionExtensions::Find(goods, [&](const auto& g) { return g->shortCode == item->VirtualGoodShortcode; });
+        const auto good = CollectionExtensions::Find(
+            goods, [&](const auto& g) { return g->shortCode == item->VirtualGoodShortcode; });
         if (IsInitialized()) {
             item->VirtualGoodRef = good;
             if (good) good->IAPItemRef = item;
@@ -94,8 +96,10 @@ void IAPManager::UpdateVirtualGoodRefs(const VirtualGoodList& goods) {
 void IAPManager::BuyProductId(const std::string& productId, PurchaseDoneAction purchaseDoneAction) {
     const Sdk::StoreProduct* product = IsInitialized() ? store->FindProduct(productId) : nullptr;
     if (!product || !product->AvailableToPurchase) {
-        Log::Error(IsInitialized() ? "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase"
-                                   : "BuyProductID FAIL. Not initialized.");
+        Log::Error(
+            IsInitialized()
+                ? "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase"
+                : "BuyProductID FAIL. Not initialized.");
         if (purchaseDoneAction) purchaseDoneAction(false);
     } else if (!purchaseDoneActions.emplace(productId, std::move(purchaseDoneAction)).second) {
         Log::Info("Purchase already on-going. Ignoring a purchase invoke.");
@@ -118,7 +122,8 @@ Sdk::PurchaseProcessingResult IAPManager::ProcessPurchase(const Sdk::StoreProduc
 }
 
 void IAPManager::OnPurchaseFailed(const Sdk::StoreProduct& product, const std::string& reason) {
-    Log::Error(Format("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", product.StoreSpecificId, reason));
+    Log::Error(
+        Format("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", product.StoreSpecificId, reason));
     CallPurchaseDoneCallback(product.Id, false);
 }
 
@@ -135,9 +140,10 @@ void IAPManager::Update() {
 }
 
 void IAPManager::BackendConfirmPurchase(IBackend& backend, const Sdk::StoreProduct& product) {
-    backend.IAPVirtualGoodPurchaseValidation(product).Then([self = Engine::Ref<IAPManager>(this), product](const Engine::Future<bool>& validation) {
-        if (self) self->OnValidated(product, validation);
-    });
+    backend.IAPVirtualGoodPurchaseValidation(product).Then(
+        [self = Engine::Ref<IAPManager>(this), product](const Engine::Future<bool>& validation) {
+            if (self) self->OnValidated(product, validation);
+        });
 }
 
 void IAPManager::OnValidated(const Sdk::StoreProduct& product, const Engine::Future<bool>& validation) {
@@ -168,7 +174,9 @@ void IAPManager::RestorePurchases() {
     } else {
         Log::Info("Restoring purchases..");
         store->RestoreTransactions([](bool result) {
-            Log::Info(Format("RestorePurchases continuing: {0}. If no further messages, no purchases available to restore.", result));
+            Log::Info(
+                Format("RestorePurchases continuing: {0}. If no further messages, no purchases available to restore.",
+                       result));
         });
     }
 }

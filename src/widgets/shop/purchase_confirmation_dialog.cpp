@@ -4,6 +4,7 @@
 #include "core/util/format.h"
 #include "menus/screens/shop_screen_state.h"
 #include "services/account/player_account_details.h"
+#include "services/store/iap_manager.h"
 #include "widgets/cars/car_lookup.h"
 #include "widgets/common/image_workaround.h"
 #include "widgets/common/ui.h"
@@ -104,7 +105,11 @@ void PurchaseConfirmationDialog::OnClose() {
 }
 
 void PurchaseConfirmationDialog::Purchase(ShopScreenState& shop, const VirtualGood& good) {
-    if (shop.CanAfford(good)) {
+    if (good.IAPItemRef) {
+        // Also after a failure: the backend may have granted the goods although its answer was lost.
+        const auto refresh = [&game = shop.Game](bool /*purchased*/) { game.UpdatePlayerAccountDetails(false); };
+        ShopConfiguration::Instance()->IAPManager->BuyProductId(good.shortCode, refresh);
+    } else if (shop.CanAfford(good)) {
         shop.BuyVirtualGoodAction(good);
         CurrencySpentOnShopItem();
     } else {

@@ -1,5 +1,6 @@
 #include "widgets/shop/shop_configuration.h"
 
+#include "services/store/iap_manager.h"
 #include "widgets/common/ui.h"
 #include "widgets/shop/purchase_confirmation_dialog.h"
 #include "widgets/shop/shop_screen.h"
@@ -26,6 +27,13 @@ void ShopConfiguration::Describe(Engine::Fields& f) {
     f("PurchaseConfirmationDialog", PurchaseConfirmationDialog);
     f("categoryViews", CategoryViews);
     f("virtualGoods", virtualGoods);
+    f("IAPManager", IAPManager);
+    f("IAPItemCollection", IAPItemCollection);
+}
+
+void ShopConfiguration::Start() {
+    if (!IAPManager) IAPManager = Object().GetComponent<Brimvale::IAPManager>();
+    if (IAPManager) IAPManager->InitializePurchasing(IAPItemCollection);
 }
 
 const VirtualGoodExtraData* ShopConfiguration::GetExtraFields(std::string_view shortCode) const {

@@ -8,9 +8,11 @@
 
 namespace Brimvale {
 
+class IAPManager;
 class PurchaseConfirmationDialog;
 class ShopScreen;
 class VisualShopItem;
+struct IAPItemCollection;
 
 /// How one good, car or currency is shown.
 struct VirtualGoodExtraData {
@@ -30,7 +32,7 @@ struct VirtualGoodsCategoryView {
     void Describe(Engine::Fields& f);
 };
 
-/// The shop's parts in the scene, and the pictures of all goods.
+/// The shop's parts in the scene, and the pictures of all goods. It also starts the app store.
 class ShopConfiguration final : public Engine::SceneSingleton<ShopConfiguration> {
 public:
     Engine::Ref<Brimvale::ShopScreen> ShopScreen;
@@ -38,6 +40,8 @@ public:
     Engine::Ref<Brimvale::PurchaseConfirmationDialog> PurchaseConfirmationDialog;
     std::vector<VirtualGoodsCategoryView> CategoryViews;
     std::optional<VirtualGoodList> LoadedVirtualGoods;  ///< The catalogue that the shop loaded last.
+    Engine::Ref<Brimvale::IAPManager> IAPManager;       ///< Defaults to the one on the same object.
+    std::shared_ptr<Brimvale::IAPItemCollection> IAPItemCollection;
 
     /// None for a good that the designer has not listed.
     const VirtualGoodExtraData* GetExtraFields(std::string_view shortCode) const;
@@ -47,6 +51,8 @@ public:
     void Describe(Engine::Fields& f) override;
 
 private:
+    void Start() override;
+
     std::vector<VirtualGoodExtraData> virtualGoods;
 };
 
