@@ -44,6 +44,11 @@ void MeshData::Clear() {
     Indices.clear();
 }
 
+bool MeshData::IsValid() const {
+    return Indices.size() % 3 == 0 &&
+           std::ranges::all_of(Indices, [&](std::uint32_t index) { return index < Vertices.size(); });
+}
+
 Mesh::Mesh(MeshData data, std::string name) : Name(std::move(name)) {
     SetData(std::move(data));
 }
@@ -53,8 +58,7 @@ std::shared_ptr<Mesh> Mesh::Load(const std::filesystem::path& file) {
 }
 
 void Mesh::SetData(MeshData newData) {
-    const auto exists = [&](std::uint32_t index) { return index < newData.Vertices.size(); };
-    if (newData.Indices.size() % 3 != 0 || !std::ranges::all_of(newData.Indices, exists)) {
+    if (!newData.IsValid()) {
         throw std::invalid_argument("The indices of the mesh \"" + Name + "\" do not make triangles.");
     }
     data = std::move(newData);

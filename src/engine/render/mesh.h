@@ -30,6 +30,8 @@ struct MeshData {
     /// Adds a transformed copy of `other`, its vertex colours multiplied by `tint`.
     void Append(const MeshData& other, const Mat4& transform, const Vec4& tint = Vec4(1));
     void Clear();
+    /// Whether the indices make whole triangles of existing vertices.
+    bool IsValid() const;
 };
 
 /// Triangles of one material. They stay readable, and go to the GPU when they are first drawn.
@@ -41,7 +43,7 @@ public:
     /// All the triangles of a model file; see `Model::Flattened`.
     static std::shared_ptr<Mesh> Load(const std::filesystem::path& file);
 
-    /// Throws `std::invalid_argument` unless the indices make whole triangles of existing vertices.
+    /// Throws `std::invalid_argument` unless the data is valid.
     void SetData(MeshData newData);
     const MeshData& Data() const { return data; }
     std::size_t TriangleCount() const { return data.Indices.size() / 3; }

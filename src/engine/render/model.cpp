@@ -108,7 +108,7 @@ private:
         return entry->second;
     }
 
-    /// Still right-handed, but with clockwise corners once mirrored by `MeshData::Append`.
+    /// Still in the file's right-handed frame.
     MeshData ReadTriangles(const tinygltf::Primitive& primitive, bool glows) const {
         if (primitive.mode != TINYGLTF_MODE_TRIANGLES || !primitive.attributes.contains("POSITION")) {
             throw std::runtime_error("The model holds something other than triangles.");
@@ -136,6 +136,7 @@ private:
             data.Indices.resize(positions.size());
             std::iota(data.Indices.begin(), data.Indices.end(), 0);
         }
+        if (!data.IsValid()) throw std::runtime_error("The model's indices do not make triangles.");
         return data;
     }
 

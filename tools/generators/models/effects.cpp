@@ -24,7 +24,7 @@ Shape Flame() {
 
 /// One unit across, flat in the XZ plane.
 Shape ShockRing() {
-    return Lathe({{0.5f, 0, Glow(0xffffff)}, {0.47f, 0.012f, Glow(0xb0b0b0)}, {0.41f, 0}}, 24).TwoSided();
+    return Lathe({{0.5f, 0, Glow(0xffffff)}, {0.47f, 0.012f, Glow(0xf0f0f0)}, {0.41f, 0}}, 24).TwoSided();
 }
 
 Shape Star() {
@@ -98,7 +98,7 @@ Shape Magnet() {
 
 /// A spiked ball on a chain along +X.
 Shape Flail() {
-    constexpr float kReach = 9;
+    constexpr float kReach = 6.5f;
     constexpr float kLink = 0.75f;
     Shape flail = Cylinder(0.22f, 0.9f, 6, kIron).Moved({0, -0.7f, 0});
     const Shape link = Ball(0.5f, 0, kSteel).Scaled({kLink * 1.3f, 0.12f, 0.4f});

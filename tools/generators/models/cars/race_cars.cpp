@@ -25,8 +25,8 @@ Shape Nozzle(Vec3 mouth, float radius, Paint rim, Paint throat) {
 }  // namespace
 
 Car Nightjar() {
-    const Paint indigo = Glossy(0x383074);
-    const Paint violet = Glow(0xc66bff);
+    const Paint indigo = Glossy(0x5f52c4);
+    const Paint violet = Glow(0xf08cff);
     Shape car = Body({.Sections = {{-2.25f, 1.16f, 0.5f, 1.16f, 1.04f},
                                    {-1.3f, 1.26f, 0.22f, 1.3f, 1.2f},
                                    {0, 1.1f, 0.2f, 1.04f, 1.08f},
