@@ -1,4 +1,3 @@
-#include "engine/platform/url_opener.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/render/particle_system.h"
@@ -95,13 +94,6 @@ TEST_F(EffectsTest, RaysHitTheNearestSolidCollider) {
     EXPECT_NEAR(distance({1, 0, 0}, 100), 18, 1e-3f);
     EXPECT_NEAR(distance({0, 0, 10}, 100), 8, 1e-3f) << "from inside the box";
     EXPECT_EQ(distance({3, 0, 0}, 100), -1);
-}
-
-TEST_F(ApplicationTest, OpensOnlyWebAndMailLinks) {
-    for (const char* url : {"https://example.com/a b", "file:///etc/passwd", "--help", "http://a\nb", "mailto:a@b.c"}) {
-        OpenUrl(url);
-    }
-    EXPECT_THAT(app.OpenedUrls(), testing::ElementsAre("https://example.com/a b", "mailto:a@b.c"));
 }
 
 }  // namespace

@@ -110,8 +110,8 @@ TEST_F(TutorialTest, SlowsTimeUntilThePlayerDoesAsAsked) {
     EXPECT_FALSE(IsSlowed());
 
     throttle = true;
+    ASSERT_TRUE(RunUntil([&] { return Car().WheelsTouchingGround == BulletCarPhysics::NumWheels; }));
     tutorial.StartDriftTutorial();
-    Run(10);
     EXPECT_THAT(hud.Prompts, ElementsAre(TutorialPrompt::Drifting));
     EXPECT_TRUE(IsSlowed());
     drift = true;

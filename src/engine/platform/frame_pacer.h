@@ -2,10 +2,29 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 #include <utility>
 
 namespace Engine {
+
+/// Takes the jitter out of measured frame times. Left in, it makes a fixed-step game run no tick in one frame and two
+/// in the next, which shows as stutter. No time is lost: what is held back is handed out once it has added up.
+class FrameTimeSmoother {
+public:
+    float Smooth(float measuredSeconds, float intendedSeconds) {
+        owedSeconds += measuredSeconds;
+        const bool isOnTime = std::abs(owedSeconds - intendedSeconds) < kJitterSeconds;
+        const float seconds = isOnTime ? intendedSeconds : std::max(owedSeconds, 0.0f);
+        owedSeconds -= seconds;
+        return seconds;
+    }
+
+private:
+    static constexpr float kJitterSeconds = 0.004f;
+
+    float owedSeconds = 0;
+};
 
 /// Holds the frame rate down by sleeping.
 class FramePacer {
@@ -19,7 +38,8 @@ public:
             std::this_thread::sleep_until(due);
         }
         const Clock::time_point previous = std::exchange(frameStart, Clock::now());
-        return std::chrono::duration<float>(frameStart - previous).count();
+        const float measured = std::chrono::duration<float>(frameStart - previous).count();
+        return framesPerSecond > 0 ? smoother.Smooth(measured, 1.0f / static_cast<float>(framesPerSecond)) : measured;
     }
 
 private:
@@ -27,6 +47,7 @@ private:
 
     Clock::time_point frameStart = Clock::now();
     Clock::time_point due = frameStart;
+    FrameTimeSmoother smoother;
 };
 
 }  // namespace Engine
