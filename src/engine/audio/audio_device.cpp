@@ -11,6 +11,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/sound_decoder.h"
 #include "engine/base/log.h"
+#include "engine/platform/muted_standard_error.h"
 
 namespace Engine {
 namespace {
@@ -58,6 +59,7 @@ void AudioDevice::Open(AudioOutput output) {
         attributes.insert(attributes.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
                                              ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate});
     } else {
+        const MutedStandardError muted;
         device = alcOpenDevice(nullptr);
     }
     attributes.push_back(0);
