@@ -5,13 +5,14 @@
 #include "menus/hub/animated_counter.h"
 #include "menus/hub/menu_events.h"
 #include "menus/hub/menu_references.h"
+#include "menus/hub/race_hud_references.h"
 
 namespace Brimvale {
 
 class VirtualGoods;
 
 /// The hub through which all code reaches the scene's screens and hears of its controls. It has no rules of its own.
-class MenuManager final : public Engine::Component, public MenuEvents, public MenuReferences {
+class MenuManager final : public Engine::Component, public MenuEvents, public MenuReferences, public RaceHudReferences {
 public:
     // The stored settings that put out the "new" badges.
     static constexpr const char* VisitedRewardCardsString = "visitedRewardCards";

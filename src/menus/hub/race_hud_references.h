@@ -1,0 +1,102 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "track/track_type.h"
+#include "widgets/common/ui_types.h"
+#include "widgets/results/collectible_text_pair.h"
+
+namespace Brimvale {
+
+class BattleScreen;
+
+/// The parts of the display that lies over a race, as the designer names them on the hub.
+struct RaceHudReferences {
+    /// The button of one item slot. The race gives it its touch component, which depends on the item.
+    struct ItemButton {
+        ObjectRef RootObject;
+        LabelRef Text;
+        GraphicRef Fill;  ///< Full when the item is ready.
+        ImageRef Icon;
+        ImageRef Icon2;
+        ObjectRef LockedOverlay;
+        GroupRef Alpha;
+
+        void Describe(Engine::Fields& f);
+    };
+
+    /// The panel that explains one kind of track during the countdown.
+    struct TrackStartInfo {
+        Brimvale::TrackType TrackType = Brimvale::TrackType::Normal;
+        ObjectRef InfoContainer;
+
+        void Describe(Engine::Fields& f);
+    };
+
+    /// How a tracker turns a figure into text.
+    struct ValueFormatter {
+        std::string FormatString;  ///< "{0}" stands for the number; empty shows the number alone.
+        float Factor = 0;          ///< 0 counts as 1.
+        float Base = 0;
+        float MinValue = 0;
+        float MaxValue = 0;
+
+        void Describe(Engine::Fields& f);
+    };
+
+    /// A panel with figures of the player's driving.
+    struct AirTimeTracker {
+        enum class UpdateMode { InFlight, OnFlightStart, OnFlightEnd, OnRoad, OnRoadStart, OnRoadEnd, Totals };
+
+        std::string Name;  ///< By which the tracks switch it.
+        bool IsEnabled = false;
+        UpdateMode updateMode = UpdateMode::InFlight;
+        ObjectRef container;
+        float graceDuration = 0;  ///< Seconds for which the panel stays after its figures have stopped.
+        LabelRef durationValue;
+        LabelRef distanceValue;
+        LabelRef distanceOnRoadValue;
+        std::vector<CollectibleTextPair> collectibleTexts;  ///< For `Totals` only.
+        ValueFormatter durationFormatter;
+        ValueFormatter distanceFormatter;
+        float minRequiredDuration = 0;        ///< Seconds.
+        float minRequiredDistance = 0;        ///< Metres.
+        float minRequiredDistanceOnRoad = 0;  ///< Metres.
+
+        void Describe(Engine::Fields& f);
+    };
+
+    /// The coming or running race is the tutorial. Leaving a race clears it.
+    bool TutorialEnabled = false;
+
+    Engine::Ref<BattleScreen> battle;
+    ObjectRef battleCountdownGO;  ///< Carries the label of the number.
+    std::vector<TrackStartInfo> trackStartInfos;
+    std::vector<LabelRef> battleInputTexts;  ///< Hints that fade as the race begins.
+
+    ObjectRef SpeedometerArrow;
+    RectRef BoostGauge;  ///< As high as a full gauge.
+    LabelRef SpeedMPH;
+    LabelRef CurrentGear;
+    LabelRef RPMValue;
+
+    LabelRef battleRaceTimerValue;
+    LabelRef battleRacePosition;
+    LabelRef battleLapCounterValue;
+    LabelRef stuntPointsText;
+    LabelRef stuntPointsReasonText;
+
+    std::vector<ItemButton> ItemButtons;
+    Engine::Ref<Engine::Ui::RawImage> MiniMapImage;
+    std::vector<AirTimeTracker> AirTimeTrackers;
+
+    ObjectRef DriftingTutorialElements;
+    ObjectRef AccelerationTutorialElements;
+    ObjectRef NiceDriftingTutorialElement;
+
+protected:
+    void DescribeRaceHud(Engine::Fields& f);
+};
+
+}  // namespace Brimvale
