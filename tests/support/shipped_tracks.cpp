@@ -1,6 +1,6 @@
 #include "support/shipped_tracks.h"
 
-#include "app/register_track.h"
+#include "app/register_components.h"
 #include "engine/engine_components.h"
 #include "engine/scene/scene.h"
 #include "track/authored/track_component.h"
@@ -14,7 +14,7 @@ using Roads = std::map<std::string, std::vector<RoadPiece>>;
 
 Roads BakeAll() {
     Engine::RegisterEngineComponents();
-    RegisterTrackComponents();
+    RegisterGameComponents();
     std::optional<Engine::Scene> ownScene;
     if (!Engine::Scene::Exists()) ownScene.emplace();
 

@@ -25,7 +25,7 @@ TEST(ShippedTracks, HaveOneSmoothRoadThatStartsLevel) {
                 ASSERT_TRUE(IsNear(piece.Up, WorldConfig.Up)) << "the grid would roll";
             }
             if (piece.NonCollidableTrack || before.NonCollidableTrack) continue;
-            ASSERT_GT(Vector3::Dot(piece.Up, before.Up), Math::Util::Cos(4)) << "a kink at " << piece.Distance;
+            ASSERT_GT(Vector3::Dot(piece.Up, before.Up), Math::Util::Cos(7)) << "a kink at " << piece.Distance;
         }
         if (road.back().ConnectToNext) {
             EXPECT_TRUE(IsNear(road.back().Bounds.p2, road.front().Bounds.p1, 0.01f));

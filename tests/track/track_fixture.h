@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "app/register_track.h"
+#include "app/register_components.h"
 #include "engine/assets/data_node.h"
 #include "engine/engine_components.h"
 #include "engine/scene/object_loader.h"
@@ -17,7 +17,7 @@ class TrackFixture : public testing::Test {
 protected:
     TrackFixture() {
         Engine::RegisterEngineComponents();
-        RegisterTrackComponents();
+        RegisterGameComponents();
     }
 
     static Engine::GameObject& Load(const std::string& json) {

@@ -28,7 +28,7 @@ void CarryIntoRaceFrame(RoadPiece& piece) {
 void CheckEventsAreBound(const TrackComponent& track) {
     const auto* events = track.Object().GetComponentInParent<ITrackEvents>();
     for (const TrackPieceComponent* piece : track.GetCurrentPieces()) {
-        if (piece->EventID.empty() || !events || events->HandlesEvent(piece->EventID)) continue;
+        if (piece->EventID.empty() || (events && events->HandlesEvent(piece->EventID))) continue;
         throw std::runtime_error(fmt::format("Pieces[{}]: nothing is bound to the event \"{}\"",
                                              TrackEditorUtil::NumberInName(*piece), piece->EventID));
     }
