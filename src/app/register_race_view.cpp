@@ -1,6 +1,8 @@
 #include "app/register_race_view.h"
 
 #include "engine/scene/component_registry.h"
+#include "race_view/audio/audio_event_system.h"
+#include "race_view/audio/music_player.h"
 #include "race_view/camera/camera_effect_manager.h"
 #include "race_view/camera/post_render_callback_delegator.h"
 #include "race_view/car/car_visual.h"
@@ -21,6 +23,7 @@ void RegisterRaceViewComponents() {
     registry.Add<VisualConfiguration, DebugSettings, CameraEffectManager, PostRenderCallbackDelegator>();
     registry.Add<CarVisual, VexelComponent, DriftBoostAccumulationEffectComponent>();
     registry.Add<VisualItemEffectSystem, AnimatedEffect>();
+    registry.Add<AudioEventSystem, MusicPlayer, MusicRequester>();
     registry.Add<ClientEventManager, GlobalEvents, GameStateEvents, TutorialEvents>();
 }
 

@@ -6,6 +6,7 @@
 #include "race/battle_player.h"
 #include "race/battle_state.h"
 #include "race/i_battle_collectible.h"
+#include "race_view/audio/audio_event_system.h"
 #include "race_view/camera/camera_effect_manager.h"
 #include "race_view/car/car_model.h"
 #include "race_view/car/car_visual.h"
@@ -57,6 +58,7 @@ void VisualBattleState::OnEnter() {
         camera->Object().SetRotation(players.front().carGO->Rotation());
         camera->DisableAllEffects();
     }
+    AudioEventSystem::Instance()->Initialize(*this);
     hud->OnEnter(*this);
     RaiseOpeningEvents(&RaceEvents::OnStartTrack);
 }
@@ -68,6 +70,7 @@ void VisualBattleState::BuildRoadPieces() {
 
 void VisualBattleState::OnExit() {
     hud->OnExit();
+    if (AudioEventSystem* audio = AudioEventSystem::Existing()) audio->CleanUp();
     for (VisualPlayer& player : players) {
         VisualItemEffectSystem::DestroyCameraEffects(player);
         DestroyVisualPlayer(player);

@@ -1,5 +1,6 @@
 #include "widgets/cars/collection_car_info.h"
 
+#include "race_view/audio/audio_event_system.h"
 #include "widgets/cars/vehicle_looksie_dialog.h"
 #include "widgets/common/ui.h"
 
@@ -27,6 +28,7 @@ void CollectionCarInfo::OnInspectClicked() {
     inspector->SetActive(true);
     Engine::Ref(inspector->GetComponent<VehicleLooksieDialog>())
         ->ApplyCarInfo(*constants, *levelUpManager, carInfoEntry);
+    AudioEventSystem::Instance()->PlayNormalButtonSound();
 }
 
 }  // namespace Brimvale

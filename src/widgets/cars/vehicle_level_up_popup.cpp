@@ -1,6 +1,7 @@
 #include "widgets/cars/vehicle_level_up_popup.h"
 
 #include "foundation/scalar.h"
+#include "race_view/audio/audio_event_system.h"
 #include "services/level_up/car_level_up_manager.h"
 #include "widgets/cars/car_info_entry.h"
 #include "widgets/cars/car_lookup.h"
@@ -29,6 +30,10 @@ void VehicleLevelUpPopup::Describe(Engine::Fields& f) {
     f("UpgradeStatLabel", UpgradeStatLabel);
     f("UpgradeStatValue", UpgradeStatValue);
     f.Operation("OnBackClicked", this, &VehicleLevelUpPopup::OnBackClicked);
+}
+
+void VehicleLevelUpPopup::OnEnable() {
+    AudioEventSystem::Instance()->PlayCarLevelupSound();
 }
 
 void VehicleLevelUpPopup::ApplyCarLevelUpInfo(CarLevelUpManager& levelUpManager, const std::string& shortCode,

@@ -18,6 +18,7 @@ public:
     void Describe(Engine::Fields& f) override;
 
 private:
+    void OnEnable() override;
     void SetCarLevel(int prevLevel, int newLevel);
     void SetCarPower(int prevPower, int newPower);
     /// Null when the level gave nothing.

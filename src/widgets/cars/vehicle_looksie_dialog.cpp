@@ -4,6 +4,7 @@
 #include "core/util/format.h"
 #include "core/util/text.h"
 #include "foundation/scalar.h"
+#include "race_view/audio/audio_event_system.h"
 #include "services/config/cloud_configuration.h"
 #include "services/level_up/car_level_up_manager.h"
 #include "widgets/cars/car_lookup.h"
@@ -151,6 +152,7 @@ void VehicleLooksieDialog::Update() {
 
 void VehicleLooksieDialog::OnBackClicked() {
     Object().SetActive(false);
+    AudioEventSystem::Instance()->PlayBackButtonSound();
 }
 
 }  // namespace Brimvale

@@ -1,6 +1,7 @@
 #include "widgets/chests/reward_chest_opening_screen.h"
 
 #include "menus/hub/menu_manager.h"
+#include "race_view/audio/audio_event_system.h"
 #include "services/account/virtual_goods.h"
 #include "widgets/cars/car_lookup.h"
 #include "widgets/chests/reward_chest_items.h"
@@ -122,6 +123,11 @@ void RewardChestOpeningScreen::StartAnimatingItem(size_t itemNum) {
     if (itemNum >= items.size()) return SetState(ChestAnimationState::Finished);
     SetState(ChestAnimationState::OpenedAndAnimatingItems);
     SetRevealed(items[itemNum], true);
+    if (items[itemNum].IsCar) {
+        AudioEventSystem::Instance()->PlayRevealCarSound();
+    } else {
+        AudioEventSystem::Instance()->PlayRevealCurrencySound();
+    }
 }
 
 }  // namespace Brimvale

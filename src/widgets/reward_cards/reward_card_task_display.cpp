@@ -1,6 +1,7 @@
 #include "widgets/reward_cards/reward_card_task_display.h"
 
 #include "core/util/format.h"
+#include "race_view/audio/audio_event_system.h"
 #include "services/cards/reward_card.h"
 #include "widgets/common/ui.h"
 #include "widgets/reward_cards/reward_cards_display.h"
@@ -34,6 +35,7 @@ std::string RewardCardTaskDisplay::KeyOf(const std::string& cardShortCode, int t
 }
 
 void RewardCardTaskDisplay::Awake() {
+    CollectButtonClicked.Add([] { AudioEventSystem::Instance()->PlayButtonClickSound(); });
     CollectButtonClicked.Add([this] { CollectButtonClickedFunc(); });
     collectButton->Clicked.Add([this] { CollectButtonClicked(); });
 }
