@@ -2,6 +2,7 @@
 #include "engine/base/files.h"
 #include "vexel_tool/commands.h"
 #include "vexel_tool/pictures/car_pictures.h"
+#include "vexel_tool/pictures/track_pictures.h"
 
 namespace Brimvale::Tool {
 
@@ -12,6 +13,7 @@ void AddRenderPicturesCommand(CLI::App& tool) {
     command.callback([folder] {
         GameHost host({.Application = {.Display = Engine::DisplayMode::Offscreen}});
         RenderCarPictures(*folder);
+        RenderTrackPictures(*folder);
     });
 }
 

@@ -103,8 +103,10 @@ void PropPlacer::PlaceBesideRoad(const PropRow& row, float distance, float side)
                            : 0.0f;
     const float radius = scale * (row.Tumbles ? glm::length(model.LocalBounds().Extents())
                                               : RadiusBelow(model, std::max(kHeadroom + drop - height, 0.0f) / scale));
-    const Footprint footprint{OnMap(edge.Position + heading * Engine::kRight * side * (Draw(row.Offset) + radius)),
-                              radius};
+    const Vec3 outwards = heading * Engine::kRight * side;
+    // On a bank the space over the road leans out beyond the lower edge.
+    const float lean = std::max(glm::dot(edge.Rotation * Engine::kUp, outwards), 0.0f) * kHeadroom;
+    const Footprint footprint{OnMap(edge.Position + outwards * (Draw(row.Offset) + radius + lean)), radius};
     const std::optional<float> level = StandingHeight(row, footprint, edge.Position.y);
     if (!level || (piece.InvisibleTrack && !row.MayOverlap) ||
         site.Corridor.Clearance(footprint.Center) < radius - kClearanceTolerance)

@@ -13,7 +13,9 @@ Shape CarrotTop(float size) {
 
 /// Half out of the ground.
 Shape Carrot() {
-    return Lathe({{0.9f, -1, kCarrot}, {1.9f, 4.2f, 0xff9838}, {0, 5.2f}}, 5) + CarrotTop(1).Moved({0, 4.8f, 0});
+    return Sunlit(Lathe({{0.2f, -1.5f, kCarrot}, {1.7f, 6, 0xff9838}, {0, 7.2f}}, 6) + CarrotTop(1).Moved({0, 6.8f, 0}),
+                  0.16f)
+        .TurnedZ(7);
 }
 
 /// Two carrots that lean together over the road.
@@ -21,7 +23,7 @@ Shape CarrotArch() {
     const Shape carrot =
         Lathe({{0, 0, kCarrot}, {1.9f, 10, 0xff9030}, {2.9f, 19, kCarrot}, {3.2f, 25, 0xffa046}, {0, 27}}, 7) +
         CarrotTop(2.2f).Moved({0, 26, 0});
-    return carrot.TurnedZ(33).Moved({23.5f, -3, 0}).BothSides();
+    return Sunlit(carrot.Scaled(1.25f).TurnedZ(33).Moved({27, -3, 0}).BothSides(), 0.16f);
 }
 
 Shape Barn() {

@@ -57,8 +57,17 @@ Shape FrontAndBack(const Shape& shape) {
 }
 
 Shape Roof(Vec2 size, float height, Paint slopes, Paint gables) {
-    return TaperedBox(size, {size.x, 0}, height, slopes).WithoutUnderside().Repainted([&](const Face& face) {
-        return std::abs(face.Normal().x) > 0.9f ? gables : slopes;
+    return TaperedBox(size, {size.x, 0}, height, slopes).Repainted([&](const Face& face) {
+        return face.Normal().y < 0.1f ? gables : slopes;
+    });
+}
+
+Shape Sunlit(const Shape& shape, float contrast) {
+    const Vec3 towardsLight = glm::normalize(Vec3(-0.5f, 1, -0.4f));
+    return shape.Repainted([&](const Face& face) {
+        Paint paint = face.Coat.Shaded(1 + contrast * (glm::dot(face.Normal(), towardsLight) - 0.7f));
+        paint.Surface = Finish::Glow;
+        return paint;
     });
 }
 

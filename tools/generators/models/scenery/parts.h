@@ -25,6 +25,8 @@ Shape Sign(Vec2 size, Vec2 center, float distance, Paint paint);
 Shape FrontAndBack(const Shape& shape);
 /// A roof whose ridge runs along X, with gables in another paint.
 Shape Roof(Vec2 size, float height, Paint slopes, Paint gables);
+/// Keeps a shape bright from every side by painting its light on: faces vary by `contrast` with the way they look.
+Shape Sunlit(const Shape& shape, float contrast);
 /// Paints the faces that lie within `degrees` of looking straight up.
 Shape Topped(const Shape& shape, float degrees, Paint top);
 

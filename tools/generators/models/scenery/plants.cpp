@@ -26,10 +26,10 @@ Shape Oak(Paint leaves) {
            Lump({4.6f, 4, 4.6f}, leaves.Shaded(1.15f), 5).Moved({4.4f, 8.5f, -1});
 }
 
-Shape Pine(Paint needles) {
+Shape Pine(Paint needles, Paint tip) {
     return Trunk(0.8f, 4) + Post(5.2f, 0, 9, 5, needles).Moved({0, 3, 0}) +
            Post(4, 0, 8, 5, needles.Shaded(1.12f)).TurnedY(36).Moved({0, 8, 0}) +
-           Post(2.7f, 0, 7, 5, needles.Shaded(1.25f)).Moved({0, 13, 0});
+           Post(2.7f, 0, 7, 5, tip).Moved({0, 13, 0});
 }
 
 Shape Cypress() {
@@ -77,8 +77,8 @@ void WritePlants(const ModelFolder& folder) {
     folder.Write("scenery/tree_blossom", RoundTree(0xffa3c9, 2));
     folder.Write("scenery/tree_autumn", RoundTree(0xffa733, 3));
     folder.Write("scenery/oak", Oak(0x3f9c42));
-    folder.Write("scenery/pine", Pine(0x24794f));
-    folder.Write("scenery/pine_snow", Topped(Pine(0x2a6f68), 65, 0xeaf6ff));
+    folder.Write("scenery/pine", Pine(0x24794f, 0x2d9763));
+    folder.Write("scenery/pine_snow", Pine(0x2f7f75, 0xf4faff));
     folder.Write("scenery/cypress", Cypress());
     folder.Write("scenery/jungle_tree", JungleTree(0x2d9443, 1));
     folder.Write("scenery/jungle_tree_lime", JungleTree(0x6dbb35, 2));

@@ -23,7 +23,7 @@ Shape Butte(float radius, float height, unsigned seed) {
 }
 
 Shape RockArch() {
-    return Arc(27, 11, {-105, 105}, 9, {0xc85f36, 0xd9773f, 0xb9502f})
+    return Arc(27, 11, {-105, 105}, 9, {0xeeeeee, 0xffffff, 0xdddddd})
         .Roughened(1.6f, 4)
         .Mottled(0.08f, 4)
         .Scaled({1, 0.85f, 1});

@@ -6,8 +6,14 @@ namespace {
 
 /// A cloud to fly past, about 40 m long.
 Shape Cloud() {
-    return Lump({12, 9, 11}, 0xffffff, 1) + Lump({10, 6, 9}, 0xffffff, 2).Moved({12, -2.5f, 1}) +
-           Lump({9, 5.5f, 8}, 0xffffff, 3).Moved({-12, -3, -1});
+    const Shape puffs = Lump({12, 9, 11}, 0xffffff, 1) + Lump({10, 6, 9}, 0xffffff, 2).Moved({12, -2.5f, 1}) +
+                        Lump({9, 5.5f, 8}, 0xffffff, 3).Moved({-12, -3, -1});
+    return puffs.Repainted([](const Face& face) {
+        Paint paint = Glow(0xffffff);
+        paint.Color = glm::mix(Paint(0xcfc9f5).Color, paint.Color,
+                               glm::smoothstep(-0.9f, 0.9f, face.Normal().y + 0.3f * face.Normal().x));
+        return paint;
+    });
 }
 
 /// The upper half of a disc in the XY plane.

@@ -63,8 +63,8 @@ Shape Gantry() {
 }
 
 Shape StartLine() {
-    return Patch({-12, -2.25f}, {12, 2.25f}, kInk).Moved({0, 0.03f, 0}) +
-           Chequers(16, 3, 1.5f, kWhite).TurnedX(90).Moved({0, 0.06f, 0});
+    return Patch({-12, -3}, {12, 3}, kInk).Moved({0, 0.03f, 0}) +
+           Chequers(12, 3, 2, Glow(kWhite)).TurnedX(90).Moved({0, 0.06f, 0});
 }
 
 /// Covers the 12 m of road after its origin.
@@ -156,29 +156,37 @@ Shape Overpass() {
     return deck + piers.BothSides();
 }
 
-/// 14 m of tunnel. Set them a little closer than that, so that they stay shut in a bend.
-Shape Tunnel(Paint lining, Paint lights, Paint outside) {
-    const Vec2 inner[] = {{kSpan, -1}, {kSpan, 5}, {kSpan - 0.4f, 5.8f}, {14, 11}, {0, 12}};
-    const Vec2 outer[] = {{kSpan + 6, -6}, {kSpan + 4, 5}, {kSpan + 3, 9}, {15, 15}, {0, 16}};
+/// 14 m of tunnel, with room beside the road for bend boards. Set them a little closer than that, so that they stay
+/// shut in a bend.
+Shape Tunnel(std::uint32_t lining, Paint lights, Paint outside) {
+    constexpr float kWall = kSpan + 3.6f;
+    const Vec2 inner[] = {{17, -1}, {kWall, -0.6f}, {kWall, 6}, {kWall - 0.4f, 6.9f}, {15, 12}, {0, 13}};
+    const Vec2 outer[] = {{17, -6}, {kWall + 5, -6}, {kWall + 4, 6}, {kWall + 3, 10}, {16, 16}, {0, 17}};
+    const Paint paints[] = {Glow(lining).Shaded(0.7f), Glow(lining), lights, Glow(lining).Shaded(0.86f),
+                            Glow(lining).Shaded(0.72f)};
     Shape half;
-    for (std::size_t i = 0; i + 1 < std::size(inner); ++i) {
-        half.AddPolygon({{inner[i], -7}, {inner[i], 7}, {inner[i + 1], 7}, {inner[i + 1], -7}},
-                        i == 1 ? lights : lining);
+    for (std::size_t i = 0; i < std::size(paints); ++i) {
+        half.AddPolygon({{inner[i], -7}, {inner[i], 7}, {inner[i + 1], 7}, {inner[i + 1], -7}}, paints[i]);
         half.AddPolygon({{outer[i], 7}, {outer[i], -7}, {outer[i + 1], -7}, {outer[i + 1], 7}}, outside);
         half.AddPolygon({{inner[i], -7}, {inner[i + 1], -7}, {outer[i + 1], -7}, {outer[i], -7}}, outside);
     }
-    return half.BothSides() + Patch({-4, -1.5f}, {4, 1.5f}, lights).TwoSided().Moved({0, 11.4f, 0});
+    return half.BothSides() + Patch({-4, -1.5f}, {4, 1.5f}, lights).TwoSided().Moved({0, 12.4f, 0});
 }
 
 /// Carries a raised road. It hangs from its origin.
 Shape Pillar() {
     return Post(3.4f, 3.4f, 70, 4, 0xffffff).Moved({0, -76, 0}) +
-           TaperedBox({5, 4.8f}, {22, 4.8f}, 4, 0xffffff).Moved({0, -6, 0});
+           TaperedBox({5, 4.8f}, {11, 4.8f}, 4, 0xffffff).Moved({0, -6, 0});
 }
 
 /// Closes the end of an open road.
 Shape Buffer() {
-    return Block({36, 5, 1.5f}, kInk) + Chequers(24, 3, 1.5f, Glow(kWhite)).Moved({0, 2.5f, -0.85f});
+    return (Block({36, 5, 1.5f}, kInk) + Chequers(24, 3, 1.5f, Glow(kWhite)).Moved({0, 2.5f, -0.85f})).Moved({0, 0, 1});
+}
+
+/// Paves the ground behind the start of an open road, and closes it off.
+Shape Apron() {
+    return Patch({-18, -24}, {18, 0}, 0xffffff) + Block({36, 2.4f, 1}, 0xffffff).Moved({0, 0, -24});
 }
 
 Shape Coin() {
@@ -216,10 +224,11 @@ void WriteTrackside(const ModelFolder& folder) {
     folder.Write("scenery/grandstand", Grandstand());
     folder.Write("scenery/road_signs", RoadSigns());
     folder.Write("scenery/overpass", Overpass());
-    folder.Write("scenery/tunnel", Tunnel(0x8a6f62, Glow(0xffd98a), 0xe3d3b8));
-    folder.Write("scenery/tunnel_neon", Tunnel(0x1d1a40, Glow(0x3df2ff), 0x39356e));
+    folder.Write("scenery/tunnel", Tunnel(0xc9926b, Glow(0xfff0b8), 0xe3b88f));
+    folder.Write("scenery/tunnel_neon", Tunnel(0x35298a, Glow(0x3df2ff), 0x39356e));
     folder.Write("scenery/pillar", Pillar());
     folder.Write("scenery/buffer", Buffer());
+    folder.Write("scenery/apron", Apron());
     folder.Write("scenery/coin", Coin());
     folder.Write("scenery/gem", Gem());
 }
