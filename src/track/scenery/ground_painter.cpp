@@ -113,14 +113,25 @@ void GroundPainter::AddBank(const Corners& from, const Corners& to, Color color)
 }
 
 void GroundPainter::AddAbutment(const RoadCorridor::Section& section, bool facesForward) {
+    constexpr int kButtresses = 7;
+    constexpr float kMaxBulge = 9.0f;  // Metres by which the foot of the cliff juts into the gap.
     Corners left = VergeProfile(section.Left, -section.Rightwards());
     Corners right = VergeProfile(section.Right, section.Rightwards());
     if (facesForward) std::swap(left, right);
+    const Vec3 intoGap = Engine::Normalized(glm::cross(Engine::kUp, right[0] - left[0]));
+    const auto top = [&](int i) { return Engine::Lerp(left[1], right[1], static_cast<float>(i) / kButtresses); };
+    const auto foot = [&](int i) {
+        const bool isAtEnd = i == 0 || i == kButtresses;
+        const Vec3 point = Engine::Lerp(left[2], right[2], static_cast<float>(i) / kButtresses);
+        return isAtEnd ? point : point + intoGap * kMaxBulge * CellNoise({i, 0}, seed);
+    };
     const Color color = style.Cliff.value_or(*style.Verge);
+    const Vec3 toFloor = -Engine::kUp * style.ChasmDepth;
     AddQuad(left[1], left[0], right[0], right[1], color);
-    AddQuad(left[2], left[1], right[1], right[2], color);
-    AddQuad(left[2] - Engine::kUp * style.ChasmDepth, left[2], right[2], right[2] - Engine::kUp * style.ChasmDepth,
-            color);
+    for (int i = 0; i < kButtresses; ++i) {
+        AddQuad(foot(i), top(i), top(i + 1), foot(i + 1), color);
+        AddQuad(foot(i) + toFloor, foot(i), foot(i + 1), foot(i + 1) + toFloor, color);
+    }
 }
 
 void GroundPainter::AddQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) {

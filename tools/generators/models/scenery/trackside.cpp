@@ -86,11 +86,11 @@ Shape ArrowArch(std::uint32_t color) {
     return arch;
 }
 
-/// `side` is 1 for a bend to the right.
+/// `side` is 1 for a bend to the right. It is low enough for a chase camera that swings wide to pass over it.
 Shape BendBoard(float side) {
-    return Post(0.25f, 0.25f, 3, 3, kInk).Moved({0, -1, 0.3f}) +
-           FrontAndBack(Sign({3.6f, 3.6f}, {0, 3.6f}, 0, Glow(0xffd23a))) +
-           Chevron(Glow(kInk)).Scaled({3, 2.5f, 1}).TurnedZ(-90 * side).Moved({0, 3.6f, -0.1f});
+    return Post(0.25f, 0.25f, 3, 3, kInk).Moved({0, -2, 0.3f}) +
+           FrontAndBack(Sign({3.6f, 2.7f}, {0, 2.3f}, 0, Glow(0xffd23a))) +
+           Chevron(Glow(kInk)).Scaled({2.3f, 2.4f, 1}).TurnedZ(-90 * side).Moved({0, 2.3f, -0.1f});
 }
 
 Shape Lamp(Paint pole) {
@@ -111,19 +111,26 @@ Shape Billboard(std::uint32_t ground, std::uint32_t letters) {
            Logo(Glow(letters)).Scaled(3.5f).Moved({0, 10.7f, -0.5f});
 }
 
+/// `luck`, from 0 to 1, decides the height and the colours.
+Shape Spectator(float luck) {
+    constexpr std::array kShirts = {0xff5a4eU, 0xffd23aU, 0x35c3f3U, 0xffffffU, 0x7be06bU, 0xff8fd0U, 0x8f6bffU};
+    constexpr std::array kSkins = {0xffd9b3U, 0xd99a66U, 0x8f5a38U};
+    const auto pick = static_cast<std::size_t>(luck * 97);
+    const float shoulders = 1.3f + 0.6f * luck;
+    const Shape body = Shape().AddPolygon({{0, -1, 0}, {-0.85f, shoulders, 0}, {0.85f, shoulders, 0}},
+                                          Glow(kShirts[pick % kShirts.size()]));
+    return body + Sign({0.8f, 0.85f}, {0, shoulders + 0.5f}, 0, Glow(kSkins[pick % kSkins.size()]));
+}
+
 Shape Grandstand() {
-    constexpr std::uint32_t kShirts[] = {0xff5a4e, 0xffd23a, 0x35c3f3, 0xffffff, 0x7be06b, 0xff8fd0, 0x8f6bff};
-    Shape stand = Prism({{-6, -2}, {-6, 2}, {6, 10}, {6, -2}}, 36, 0x4a4480).TurnedY(-90).WithoutUnderside();
-    for (int row = 0; row < 4; ++row) {
-        for (int seat = 0; seat < 16; ++seat) {
-            const Vec3 place(2.2f * static_cast<float>(seat) - 16.5f, 2.6f + 1.8f * static_cast<float>(row),
-                             2.7f * static_cast<float>(row) - 5.4f);
-            const float luck = Noise(place, 1) * 0.5f + 0.5f;
-            // Turned towards the cars that are coming, which otherwise see the crowd edge-on.
-            const Shape fan = Shape().AddPolygon({{-0.9f, 0, 0}, {0, 2.2f + luck, 0}, {0.9f, 0, 0}},
-                                                 Glow(kShirts[static_cast<int>(luck * 97) % 7]));
-            stand += fan.TurnedY(seat % 2 == 0 ? 40.0f : -40.0f).Moved(place);
-        }
+    constexpr int kRows = 4;
+    constexpr int kSeats = 14;
+    Shape stand = Prism({{-6, -2}, {-6, 2}, {6, 10}, {6, -2}}, 36, 0x5f58a8).TurnedY(-90).WithoutUnderside();
+    for (int i = 0; i < kRows * kSeats; ++i) {
+        const Vec2 seat(i % kSeats, i / kSeats);
+        const Vec3 place(2.5f * seat.x - 16.2f, 2.7f + 1.8f * seat.y, 2.7f * seat.y - 5.4f);
+        // Half turned to either side, or the cars that are coming would see the crowd edge-on.
+        stand += Spectator(Noise(place, 1) * 0.5f + 0.5f).TurnedY(i % 2 == 0 ? 35.0f : -35.0f).Moved(place);
     }
     for (int strip = 0; strip < 6; ++strip) {
         stand += Patch({0, -7.5f}, {6, 6.5f}, strip % 2 == 0 ? Glow(0xf0483e) : Glow(kWhite))
