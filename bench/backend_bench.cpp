@@ -8,6 +8,7 @@ namespace {
 using Engine::Json;
 
 constexpr int kPlayers = 100'000;
+constexpr const char* kTarget = "target: 10 ms of CPU";
 
 /// The shipped backend with a crowded leaderboard, and one player in the thick of it.
 class CrowdedBackend {
@@ -65,6 +66,7 @@ private:
 void BackendRead(benchmark::State& state, const char* request) {
     CrowdedBackend& backend = CrowdedBackend::Shared();
     for ([[maybe_unused]] auto iteration : state) backend.Ask(request);
+    state.SetLabel(kTarget);
 }
 BENCHMARK_CAPTURE(BackendRead, Account, "ACCOUNTDETAILS")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BackendRead, Leaderboard, "GET_GLOBAL_PLAYER_SCORE_LEADERBOARD_DATA")->Unit(benchmark::kMillisecond);
@@ -78,6 +80,7 @@ void BackendRaceResult(benchmark::State& state) {
         state.ResumeTiming();
         backend.FinishRace();
     }
+    state.SetLabel(kTarget);
 }
 BENCHMARK(BackendRaceResult)->Iterations(6)->Unit(benchmark::kMillisecond);
 

@@ -11,8 +11,8 @@
 namespace Brimvale {
 namespace {
 
-/// One tick of four cars on a shipped track, with their items and the stunt rules. Target: 21 µs, which is 800 times
-/// real time, and no allocation in a steady tick. Starting an item's effect may allocate.
+/// One tick of four cars on a shipped track, with their items and the stunt rules.
+/// Starting an item's effect may allocate.
 void FourCarRaceTick(benchmark::State& state) {
     GameHost host({.Presentation = false});
     Game& game = host.GetGame();
@@ -42,16 +42,18 @@ void FourCarRaceTick(benchmark::State& state) {
         if (ticksSinceItemUse > 1) steadyAllocations += static_cast<double>(allocations.Count());
     }
     const auto ticks = static_cast<double>(state.iterations());
+    state.SetLabel("target: 21 us (800 times real time; aim 1,250), no steady allocation");
     state.counters["steady_allocations"] = steadyAllocations;
     state.counters["times_real_time"] = {ticks * kFixedTimeStepSec, benchmark::Counter::kIsRate};
 }
 BENCHMARK(FourCarRaceTick)->Iterations(5 * 60 * kFramesPerSec)->Unit(benchmark::kMicrosecond);
 
-/// Entering a four-car race on a 4 km circuit, without its scenery. Target: 250 ms.
+/// Entering a four-car race on a 4 km circuit, without its scenery.
 void RaceSetUp(benchmark::State& state) {
     RaceFixture fixture({TestTrack(OvalRoad(1760))});
     fixture.SignIn();
     for (auto _ : state) fixture.StartRace();
+    state.SetLabel("target: 250 ms");
     state.counters["metres"] = fixture.Race.TotalTrackDistance;
 }
 BENCHMARK(RaceSetUp)->Unit(benchmark::kMillisecond);

@@ -25,6 +25,7 @@ void CarTick(benchmark::State& state) {
         rig.Tick();
     }
     const auto count = static_cast<double>(allocations.Count());
+    state.SetLabel("target: 5 us on any lap, no allocation");
     state.counters["allocations"] = {count, benchmark::Counter::kAvgIterations};
     state.counters["lap_metres"] = Brimvale::RoadUtil::TotalDistance(rig.Road);
 }

@@ -9,6 +9,8 @@ set(CMAKE_CXX_FLAGS_SANITIZE "-Og -g1")
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 # GCC 12 reports these falsely inside the standard library's own inlined code.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+# Clang objects to the standard library's own stable_sort.
+add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-deprecated-declarations>)
 # Collecting its garbage less often makes GCC about a quarter faster.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:--param=ggc-min-heapsize=600000>)
 # A race must come out the same bit for bit, so multiplications and additions are never fused.

@@ -1,5 +1,6 @@
 #include "app/register_race_view.h"
 
+#include "core/debug_settings.h"
 #include "engine/scene/component_registry.h"
 #include "race_view/audio/audio_event_system.h"
 #include "race_view/audio/music_player.h"
@@ -8,7 +9,6 @@
 #include "race_view/car/car_visual.h"
 #include "race_view/car/drift_boost_accumulation_effect_component.h"
 #include "race_view/car/vexel_component.h"
-#include "race_view/debug_settings.h"
 #include "race_view/effects/animated_effect.h"
 #include "race_view/effects/visual_item_effect_system.h"
 #include "race_view/events/game_state_events.h"

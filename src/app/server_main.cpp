@@ -31,7 +31,7 @@ void Serve(const std::filesystem::path& database, const Server::HttpServer::Opti
     Server::Backend backend(Server::Configuration::Load(Server::Configuration::DefaultFolder()),
                             std::filesystem::absolute(database), Engine::Clock(), Engine::Random::Shared().Fork());
     const Server::HttpServer server(backend, options);
-    std::cout << "Listening on " << server.Url() << std::endl;
+    std::cout << "Listening on " << server.Url() << '\n' << std::flush;
 
     int received = 0;
     sigwait(&stopSignals, &received);

@@ -1,5 +1,6 @@
 #include "race_view/visual_battle_state.h"
 
+#include "core/debug_settings.h"
 #include "core/game.h"
 #include "core/startup/game_configuration.h"
 #include "race/battle_event_broker.h"
@@ -10,7 +11,6 @@
 #include "race_view/camera/camera_effect_manager.h"
 #include "race_view/car/car_model.h"
 #include "race_view/car/car_visual.h"
-#include "race_view/debug_settings.h"
 #include "race_view/effects/visual_item_effect_system.h"
 #include "race_view/i_race_hud.h"
 #include "race_view/scene_frame.h"

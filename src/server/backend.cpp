@@ -1,5 +1,7 @@
 #include "server/backend.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/base/secret_file.h"
 #include "server/rules/accounts.h"

@@ -1,5 +1,7 @@
 #include "server/goods.h"
 
+#include <algorithm>
+
 #include "engine/base/json.h"
 
 namespace Server {

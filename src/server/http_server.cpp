@@ -58,14 +58,24 @@ std::unique_ptr<httplib::Server> MakeServer(const HttpServer::Options& options) 
 }
 
 int Bind(httplib::Server& server, const HttpServer::Options& options) {
+    const auto listening = std::make_shared<socket_t>(-1);
     // The library's default would let a second server share the port without a word.
-    server.set_socket_options([](socket_t socket) {
+    server.set_socket_options([listening](socket_t socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        *listening = socket;
     });
-    if (options.Port != 0 && server.bind_to_port(options.Host, options.Port)) return options.Port;
-    if (const int port = options.Port == 0 ? server.bind_to_any_port(options.Host) : -1; port > 0) return port;
-    throw std::runtime_error(fmt::format("Cannot listen on {}:{}.", options.Host, options.Port));
+    int port = options.Port;
+    if (port == 0) {
+        port = server.bind_to_any_port(options.Host);
+    } else if (!server.bind_to_port(options.Host, port)) {
+        port = -1;
+    }
+    // The library lets only five connections wait, and the rest of a crowd would be turned away.
+    if (port <= 0 || listen(*listening, SOMAXCONN) != 0) {
+        throw std::runtime_error(fmt::format("Cannot listen on {}:{}.", options.Host, options.Port));
+    }
+    return port;
 }
 
 }  // namespace

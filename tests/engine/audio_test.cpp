@@ -1,5 +1,7 @@
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
+
 #include "engine/assets/fields.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/files.h"

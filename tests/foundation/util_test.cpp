@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "foundation/math.h"
 #include "foundation/seeded_random.h"
 #include "support/math_assertions.h"

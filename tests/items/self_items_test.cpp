@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "items/catalogue/physics_item.h"
 #include "items/item_arena.h"
 #include "items/item_definitions.h"

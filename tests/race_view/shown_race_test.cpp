@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "race_view/shown_race.h"
 
 #include "engine/render/blob_shadow.h"

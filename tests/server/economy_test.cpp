@@ -1,6 +1,6 @@
 #include "engine/base/crypto.h"
 #include "engine/base/files.h"
-#include "server/test_world.h"
+#include "support/test_world.h"
 
 namespace Testing {
 namespace {

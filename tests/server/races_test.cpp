@@ -1,5 +1,5 @@
 #include "engine/base/crypto.h"
-#include "server/test_world.h"
+#include "support/test_world.h"
 
 namespace Testing {
 namespace {

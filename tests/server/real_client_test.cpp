@@ -6,11 +6,11 @@
 #include "sdk/backend/http_backend_host.h"
 #include "sdk/store/practice_store.h"
 #include "server/http_server.h"
-#include "server/test_world.h"
 #include "services/cards/reward_card.h"
 #include "services/config/cloud_configuration.h"
 #include "services/leaderboard/leaderboard.h"
 #include "support/log_capture.h"
+#include "support/test_world.h"
 #include "track/track_meta_data.h"
 
 namespace Testing {

@@ -7,7 +7,8 @@
 #include "engine/base/http_client.h"
 #include "sdk/backend/http_backend_host.h"
 #include "server/http_server.h"
-#include "server/test_world.h"
+#include "support/soak.h"
+#include "support/test_world.h"
 
 namespace Testing {
 namespace {
@@ -97,11 +98,24 @@ TEST_F(ServedTest, SpeaksHttpsOnlyToThoseWhoTrustItsCertificate) {
     EXPECT_THROW(RawClient(Over(Sdk::HttpBackendHost(server.Url())), "Ann"), std::runtime_error);
 }
 
+TEST_F(ServedTest, KeepsManyPlayersApartAtOnce) {
+    const Server::HttpServer server(*backend, {});
+    const int races = Rounds(2, 20);
+    std::vector<std::jthread> players;
+    for (int number = 1; number <= 64; ++number) {
+        players.emplace_back([&, number] {
+            const RawClient player(Over(Sdk::HttpBackendHost(server.Url())), "Player" + std::to_string(number));
+            for (int race = 0; race < races; ++race) player.Race("FREE", {{"STUNTPOINTS", number}});
+            EXPECT_EQ(player.Account()["stuntPoints"], number * races);
+        });
+    }
+}
+
 TEST(ServerProgram, LosesNothingAcknowledgedWhenKilledAndStopsCleanlyOnRequest) {
     const TempFolder folder;
     const std::string track = "TRACK_FREEWAYFEVER";
     int acknowledged = 0;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < Rounds(5, 101); ++round) {
         ServerProcess server(folder / "backend.db");
         const RawClient player(Over(Sdk::HttpBackendHost(server.Url)), "Ann");
 
@@ -120,7 +134,7 @@ TEST(ServerProgram, LosesNothingAcknowledgedWhenKilledAndStopsCleanlyOnRequest) 
             }
         });
         while (races < settled + 3) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::this_thread::sleep_for(std::chrono::microseconds(700 * round));
+        std::this_thread::sleep_for(std::chrono::microseconds(700 * round % 5003));
         const bool gently = round == 3;
         const int status = server.Stop(gently ? SIGTERM : SIGKILL);
         racer.join();

@@ -1,7 +1,7 @@
 #include <thread>
 
 #include "engine/base/files.h"
-#include "server/test_world.h"
+#include "support/test_world.h"
 
 namespace Testing {
 namespace {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "race/battle_result.h"
 #include "services/client_fixture.h"
 #include "support/temp_folder.h"

@@ -1,4 +1,4 @@
-#include "race_view/debug_settings.h"
+#include "core/debug_settings.h"
 #include "track/meshes/road_builder.h"
 #include "track/occlusion/occlusion_manager.h"
 #include "track/track_fixture.h"

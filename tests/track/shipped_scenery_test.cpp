@@ -5,11 +5,11 @@
 
 #include "app/game_host.h"
 #include "app/headless/track_stage.h"
+#include "core/debug_settings.h"
 #include "core/startup/game_configuration.h"
 #include "core/util/host_math.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "race_view/debug_settings.h"
 #include "support/log_capture.h"
 #include "track/occlusion/occlusion_manager.h"
 #include "track/road_place.h"

@@ -1,5 +1,7 @@
 #include "engine/animation/channel.h"
 
+#include <algorithm>
+
 #include "engine/assets/fields.h"
 #include "engine/ui/canvas.h"
 

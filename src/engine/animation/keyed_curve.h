@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace Engine {
@@ -34,8 +35,8 @@ public:
     void Read(const DataNode& node);
 
 private:
-    float Secant(size_t segment) const;
-    float SmoothSlope(size_t key) const;
+    float Secant(std::size_t segment) const;
+    float SmoothSlope(std::size_t key) const;
 
     std::vector<Key> keys;
     std::vector<float> slopes;  ///< At each key; empty for straight segments.

@@ -41,7 +41,7 @@ std::exception_ptr FutureCore::ObserveError() {
 }
 
 void FutureCore::ThrowUnlessSucceeded() {
-    switch (status) {
+    switch (status.load()) {
         case FutureStatus::Succeeded: return;
         case FutureStatus::Faulted: std::rethrow_exception(ObserveError());
         case FutureStatus::Cancelled: throw CancelledError();

@@ -1,5 +1,6 @@
 #include "engine/render/blob_shadow.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/assets/fields.h"

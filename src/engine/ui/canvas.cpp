@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
+
 #include "engine/assets/fields.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/display_list.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/layouts.h"
 
+#include <algorithm>
+
 #include "engine/assets/fields.h"
 
 namespace Engine::Ui {

@@ -1,5 +1,7 @@
 #include "engine/ui/scroll_view.h"
 
+#include <algorithm>
+
 #include "engine/assets/fields.h"
 #include "engine/render/painter.h"
 #include "engine/scene/time.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/touch_router.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"

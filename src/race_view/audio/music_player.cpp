@@ -1,5 +1,7 @@
 #include "race_view/audio/music_player.h"
 
+#include <algorithm>
+
 #include "core/util/format.h"
 #include "engine/assets/fields.h"
 #include "engine/base/log.h"

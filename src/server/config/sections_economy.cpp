@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "server/config/sections.h"
 
 namespace Server::Sections {

@@ -1,5 +1,6 @@
 #include "server/rules/chests.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "server/rules/wallet.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/base/crypto.h"
 #include "server/rules/cards.h"
 #include "server/rules/chests.h"
@@ -103,7 +105,7 @@ Json FinishRace(Call& call) {
     const TrackRules* track = Find(call.Config.Tracks, call.Data.Text("ShortCode"));
     const bool completed = call.Data.Integer("COMPLETED_RACE", kFlag) == 1;
     const std::string report = Engine::Sha256Hex(Engine::ToText(call.Data.Raw()));
-    const Json nothing = ScriptAnswer(DescribeRewards({}, {}, {}));
+    Json nothing = ScriptAnswer(DescribeRewards({}, {}, {}));
 
     // Without an open race this is a resend, or a tutorial whose start never arrived. Neither is an error.
     if (!track || player.OpenRace.Track != track->ShortCode) {

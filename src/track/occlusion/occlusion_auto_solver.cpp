@@ -1,5 +1,6 @@
 #include "track/occlusion/occlusion_auto_solver.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/animation/animator.h"

@@ -1,5 +1,7 @@
 #include "track/occlusion/occlusion_checking_area.h"
 
+#include <algorithm>
+
 #include "engine/assets/fields.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"

@@ -1,8 +1,10 @@
 #include "track/occlusion/occlusion_manager.h"
 
+#include <algorithm>
+
+#include "core/debug_settings.h"
 #include "engine/assets/fields.h"
 #include "engine/render/camera.h"
-#include "race_view/debug_settings.h"
 #include "track/occlusion/track_occludee_proto.h"
 
 namespace Brimvale {

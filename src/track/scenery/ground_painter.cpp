@@ -1,5 +1,7 @@
 #include "track/scenery/ground_painter.h"
 
+#include <algorithm>
+
 #include "track/scenery/noise.h"
 
 namespace Brimvale {

@@ -1,5 +1,7 @@
 #include "track/scenery/ground_style.h"
 
+#include <algorithm>
+
 #include "engine/assets/fields.h"
 
 namespace Brimvale {

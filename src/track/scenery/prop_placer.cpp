@@ -1,5 +1,7 @@
 #include "track/scenery/prop_placer.h"
 
+#include <algorithm>
+
 #include "engine/render/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "track/occlusion/occludee_object.h"

@@ -1,5 +1,7 @@
 #include "track/scenery/prop_row.h"
 
+#include <algorithm>
+
 #include "engine/assets/fields.h"
 #include "engine/render/mesh.h"
 

@@ -40,7 +40,7 @@ private:
         Engine::Vec3 Weights;
     };
 
-    std::size_t IndexOf(glm::ivec2 node) const { return static_cast<std::size_t>(node.y * nodeCount.x + node.x); }
+    std::size_t IndexOf(glm::ivec2 node) const { return static_cast<std::size_t>(node.y) * nodeCount.x + node.x; }
     Footing FootingAt(Engine::Vec2 point) const;
     /// Lowers the land, as little as it can, until it is no higher than the point.
     void PressDownTo(Engine::Vec3 point);

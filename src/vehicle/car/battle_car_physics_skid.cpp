@@ -1,3 +1,5 @@
+#include <algorithm>
+
 // How a car senses the bends of the road, and how far they push it towards the outside.
 
 #include "services/level_up/battle_car_level_up_state.h"

@@ -1,5 +1,7 @@
 #include "vehicle/car/bullet_car_physics.h"
 
+#include <algorithm>
+
 #include "foundation/geometry.h"
 #include "track/road_piece.h"
 #include "vehicle/physics.h"

@@ -1,5 +1,6 @@
 // What the car touches: the ground under its wheels, and the road, tokens and other cars against its chassis.
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 

@@ -1,6 +1,8 @@
 #pragma once
 
 // Everything that the source file of a widget or screen needs of the engine. Headers include ui_types.h instead.
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
 #include "engine/base/log.h"

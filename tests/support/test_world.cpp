@@ -1,4 +1,4 @@
-#include "server/test_world.h"
+#include "support/test_world.h"
 
 #include "engine/base/files.h"
 

@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+#include "app/game_host.h"
+#include "app/headless/headless_race.h"
+#include "core/game.h"
+#include "engine/base/files.h"
+#include "engine/base/random.h"
+#include "services/account/player_account_details.h"
+#include "services/backend/backend.h"
+#include "support/log_capture.h"
+#include "support/soak.h"
+#include "support/temp_folder.h"
+
+namespace Brimvale {
+namespace {
+
+/// Starts and reports a race that is worth one stunt point. True once the backend has acknowledged it.
+bool EarnAPoint(GameHost& host) {
+    const BattleResult result{.TrackID = "TRACK_FREEWAYFEVER",
+                              .CarShortCode = "CAR_RAZORBACK",
+                              .CarLevel = 1,
+                              .StuntPoints = 1,
+                              .TimeMS = 90'000,
+                              .CompletedRace = 1};
+    const auto succeeds = [&](const auto& request) {
+        return host.RunUntil([&] { return request.IsCompleted(); }, 60) && request.Succeeded();
+    };
+    IBackend& backend = host.GetGame().Backend;
+    return succeeds(backend.StartBattle(result.TrackID, result.TrackType, result.CarShortCode, 1, {})) &&
+           succeeds(backend.SendBattleResult(result));
+}
+
+class CrashTest : public testing::Test {
+protected:
+    int StoredPoints() {
+        GameHost host(options);
+        SignIn(host);
+        return host.GetGame().Player.accountDetails->stuntPoints;
+    }
+
+    Testing::TempFolder folder;
+    const GameHostOptions options{.DataFolder = folder.Path(), .Presentation = false};
+};
+
+TEST_F(CrashTest, AKilledGameStartsAgainAndHasLostNothingAcknowledged) {
+    const auto begin = std::chrono::steady_clock::now();
+    {
+        GameHost timed({.Presentation = false});
+        SignIn(timed);
+    }
+    const auto startUpTime = std::chrono::steady_clock::now() - begin;
+
+    Engine::Random random(1);
+    int known = 0;
+    for (int round = 0; round < Testing::Rounds(4, 100); ++round) {
+        // The child notes each acknowledged race with one byte.
+        const std::filesystem::path notes = folder / "acknowledged";
+        Engine::WriteFileAtomically(notes, "");
+        const pid_t child = fork();
+        if (child == 0) {
+            GameHost host(options);
+            SignIn(host);
+            while (EarnAPoint(host)) Engine::AppendToFile(notes, ".");
+            _exit(EXIT_FAILURE);
+        }
+        // Every other kill comes during start-up or soon after; the rest wait for a race to have been settled.
+        for (int status = 0; round % 2 == 1 && std::filesystem::is_empty(notes);) {
+            ASSERT_EQ(waitpid(child, &status, WNOHANG), 0);
+            std::this_thread::yield();
+        }
+        std::this_thread::sleep_for(startUpTime * random.Range(0.0f, 1.5f));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_EQ(status, SIGKILL);
+
+        const int acknowledged = known + static_cast<int>(std::filesystem::file_size(notes));
+        known = StoredPoints();
+        ASSERT_THAT(known, testing::AnyOf(acknowledged, acknowledged + 1)) << "round " << round;
+    }
+    EXPECT_GT(known, 0);
+}
+
+TEST_F(CrashTest, AFullDiskRefusesProgressAndDamagesNothing) {
+    {
+        const Testing::LogCapture log;
+        GameHost host(options);
+        SignIn(host);
+        ASSERT_TRUE(EarnAPoint(host));
+
+        rlimit limits{};
+        getrlimit(RLIMIT_FSIZE, &limits);
+        const rlimit full{0, limits.rlim_max};
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        const bool earned = EarnAPoint(host);
+        setrlimit(RLIMIT_FSIZE, &limits);
+        std::signal(SIGXFSZ, previousHandler);
+
+        EXPECT_FALSE(earned);
+        EXPECT_THAT(log.Errors, testing::Contains(testing::HasSubstr("disk")));
+        EXPECT_TRUE(EarnAPoint(host));
+    }
+    EXPECT_EQ(StoredPoints(), 2);
+}
+
+}  // namespace
+}  // namespace Brimvale
