@@ -1,5 +1,7 @@
 #include "menus/flow/battle_result_state.h"
 #include "menus/hub/menu_manager.h"
+#include "menus/presentation/visual_home_screen_state.h"
+#include "menus/presentation/visual_track_screen_state.h"
 #include "race_view/audio/audio_event_system.h"
 #include "widgets/chests/reward_chest_opening_screen.h"
 #include "widgets/chests/reward_chest_unlock_confirm_dialog.h"
@@ -28,6 +30,8 @@ void AudioEventSystem::BindUIEvents() {
          PurchaseConfirmationDialog::CloseButtonClicked, InsufficientFundsDialog::CloseButtonClicked,
          RewardChestUnlockConfirmDialog::PurchaseButtonClicked, RewardChestUnlockConfirmDialog::CloseButtonClicked);
     bind(PlayerCurrencyChange, PurchaseConfirmationDialog::CurrencySpentOnShopItem);
+    bind(NormalButtonClick, VisualTrackScreenState::TrackButtonClicked, VisualHomeScreenState::ChestOpenButtonClicked);
+    bind(PlayerCurrencyChange, VisualTrackScreenState::EnergySpentOnTrack);
     bind(ChestOpening, RewardChestOpeningScreen::ChestOpened);
     uiBindings += BattleResultState::BattleResultStateEntered.Subscribe(
         [this] { PlayUniversalSound(Audio::UniversalSoundName::Victory); });
