@@ -91,7 +91,8 @@ TrackStatus SolveTrackStatus(const TrackMetaData& track, const PlayerAccountDeta
     TrackStatus status{
         .Locked = IsLocked(track, account) && !unlockedByBonus,
         .Available = rotation.IsOpen && (HasAttemptsLeft(track) || (hasCooldown && HasCooledDown(track, now))),
-        .RotationRemaining = Narrow(bonusCanUnlock ? std::min(rotation.Remaining, bonus.Remaining) : rotation.Remaining),
+        .RotationRemaining =
+            Narrow(bonusCanUnlock ? std::min(rotation.Remaining, bonus.Remaining) : rotation.Remaining),
         .AttemptsCount = Narrow(std::max<int64_t>(0, int64_t{limits.AttemptsCount} - track.CompletedCount)),
         .BonusIsEnabled = bonus.IsOpen,
         .BonusRemaining = Narrow(bonus.Remaining),

@@ -145,9 +145,10 @@ SpritePtr VisualHomeScreenState::PictureOf(const RewardChest& chest) {
         RewardChestVisualImageConfiguration::FindPictures(*Game.GameConstants, chest.chestVisualShortCode);
     if (pictures) return pictures->ClosedImage;
     if (!std::exchange(warnedAboutMissingChestImageType, true)) {
-        Game.Logger().LogWarning(Format("No image entry was found for chest visual short code \"{0}\" (either cloud "
-                                        "configuration or client sprite configuration is missing).",
-                                        chest.chestVisualShortCode));
+        Game.Logger().LogWarning(
+            Format("No image entry was found for chest visual short code \"{0}\" (either cloud "
+                   "configuration or client sprite configuration is missing).",
+                   chest.chestVisualShortCode));
     }
     return nullptr;
 }

@@ -26,7 +26,8 @@ namespace {
 /// The type of each track that the scene can race.
 std::map<std::string, TrackType> GenerateTracksDictionary() {
     std::map<std::string, TrackType> types;
-    for (const TrackConfiguration& track : GameManager::Instance()->FindTracks()) types[track.TrackID] = track.TrackType;
+    for (const TrackConfiguration& track : GameManager::Instance()->FindTracks())
+        types[track.TrackID] = track.TrackType;
     return types;
 }
 
