@@ -37,10 +37,16 @@ GameHost::DataFolderScope::~DataFolderScope() {
     Engine::Settings::Shared() = {};
 }
 
+GameHost::OnlineScope::OnlineScope(Engine::Application& application) : Host(application) {}
+
+GameHost::OnlineScope::~OnlineScope() {
+    Host.CloseScene();
+}
+
 GameHost::GameHost(const GameHostOptions& options) : dataFolder(options.DataFolder), application(options.Application) {
     ResetProcessState(options.Seed);
     const bool runsInRealTime = options.Application.Display == Engine::DisplayMode::Window;
-    online = MakeOnlineServices({.BackendUrl = options.BackendUrl, .Lockstep = !runsInRealTime});
+    online.Services = MakeOnlineServices({.BackendUrl = options.BackendUrl, .Lockstep = !runsInRealTime});
 
     Engine::Scene& scene = Engine::Scene::Current();
     GameWiring& wiring = scene.Shared<GameWiring>() = WireGame();
@@ -49,8 +55,6 @@ GameHost::GameHost(const GameHostOptions& options) : dataFolder(options.DataFold
     scene.Load(kFirstScene);
     RunStartUp();
 }
-
-GameHost::~GameHost() = default;
 
 void GameHost::RunStartUp() {
     for (int frame = 0; frame < kMostStartUpFrames; ++frame) {

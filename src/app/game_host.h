@@ -29,7 +29,6 @@ class GameHost {
 public:
     /// Returns with the game built and the splash screen requested. Throws one sentence when it cannot start.
     explicit GameHost(const GameHostOptions& options = {});
-    ~GameHost();
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
@@ -50,11 +49,20 @@ private:
         std::optional<Engine::TempFolder> temporary;
     };
 
+    /// The services outlive the scene, which uses them, but not the application, whose clock they read.
+    struct OnlineScope {
+        explicit OnlineScope(Engine::Application& application);
+        ~OnlineScope();
+
+        Engine::Application& Host;
+        std::unique_ptr<OnlineServices> Services;
+    };
+
     void RunStartUp();
 
     DataFolderScope dataFolder;
-    std::unique_ptr<OnlineServices> online;  ///< Outlives the scene, and with it the game.
     Engine::Application application;
+    OnlineScope online{application};
 };
 
 }  // namespace Brimvale

@@ -34,7 +34,12 @@ Application::Application(const ApplicationOptions& options)
 }
 
 Application::~Application() {
-    scene.NotifyQuit();
+    CloseScene();
+}
+
+void Application::CloseScene() {
+    if (scene) scene->NotifyQuit();
+    scene.reset();
 }
 
 void Application::Step(float seconds) {
@@ -42,7 +47,7 @@ void Application::Step(float seconds) {
     if (paused) return;
     virtualClock.Advance(seconds);
     Ui::ProcessInput();
-    scene.RunFrame(seconds);
+    scene->RunFrame(seconds);
     if (hasRealWindow) {
         Draw();
         window->Present();
@@ -64,7 +69,7 @@ void Application::HandleWindowEvents() {
     if (requests.Hidden.value_or(paused) == paused) return;
     paused = !paused;
     audio.SetPaused(paused);
-    scene.NotifyPause(paused);
+    scene->NotifyPause(paused);
 }
 
 void Application::Draw() {

@@ -36,7 +36,6 @@ public:
 
     /// Throws `std::runtime_error`, with a sentence for the player, when the display cannot be had.
     explicit Application(const ApplicationOptions& options = {});
-    /// Tells the scene's components that the program quits, then destroys them.
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -45,6 +44,10 @@ public:
     void Step(float seconds = kFrameSeconds);
     /// Steps in real time, at the scene's target frame rate, until the window is closed or a signal arrives.
     void Run();
+
+    /// Tells the scene's components that the program quits, then destroys them, while the clock, the window and the
+    /// sound device are still there. Nothing can be stepped afterwards. The destructor does this too.
+    void CloseScene();
 
     /// Draws the scene as it is, without showing it.
     void Draw();
@@ -68,7 +71,7 @@ private:
     std::optional<ScopedUrlHandler> urlRecorder;
     std::unique_ptr<Window> window;
     AudioDevice audio;
-    Scene scene;  ///< Last, so that its components go while the window and the sound device are still there.
+    std::unique_ptr<Scene> scene = std::make_unique<Scene>();
 };
 
 }  // namespace Engine

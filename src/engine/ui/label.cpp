@@ -6,14 +6,6 @@
 namespace Engine::Ui {
 namespace {
 
-constexpr std::string_view kFallbackFont = "bold";
-
-std::shared_ptr<Font> LoadFont(std::string_view name) {
-    auto font = Assets::Load<Font>("fonts/" + std::string(name));
-    if (name != kFallbackFont) font->SetFallback(LoadFont(kFallbackFont));
-    return font;
-}
-
 bool Fits(const TextLayout& layout, Vec2 box) {
     // One line may be taller than its box: most of a line's height is air.
     constexpr float kSlack = 0.5f;
@@ -50,7 +42,7 @@ void Label::Describe(Fields& f) {
 }
 
 const Font& Label::Typeface() {
-    if (!font) font = LoadFont(fontName);
+    if (!font) font = Assets::Load<Font>("fonts/" + fontName);
     return *font;
 }
 
