@@ -14,6 +14,9 @@
 #include "race_view/events/game_state_events.h"
 #include "race_view/events/global_events.h"
 #include "race_view/events/tutorial_events.h"
+#include "race_view/hud/battle_screen.h"
+#include "race_view/hud/key_indicator.h"
+#include "race_view/hud/world_space_text.h"
 #include "race_view/visual_configuration.h"
 
 namespace Brimvale {
@@ -25,6 +28,7 @@ void RegisterRaceViewComponents() {
     registry.Add<VisualItemEffectSystem, AnimatedEffect>();
     registry.Add<AudioEventSystem, MusicPlayer, MusicRequester>();
     registry.Add<ClientEventManager, GlobalEvents, GameStateEvents, TutorialEvents>();
+    registry.Add<BattleScreen, KeyIndicator, WorldSpaceText, PlayerNameTag>();
 }
 
 }  // namespace Brimvale

@@ -4,25 +4,26 @@
 #include "menus/flow/main_menu_state.h"
 #include "menus/flow/splash_screen_state.h"
 #include "menus/flow/wait_for_players_state.h"
+#include "menus/hub/menu_manager.h"
 #include "menus/presentation/visual_login_screen_state.h"
 #include "menus/presentation/visual_main_menu_state.h"
 #include "menus/presentation/visual_splash_screen_state.h"
 #include "menus/presentation/visual_wait_for_players_state.h"
 #include "race/battle_state.h"
-#include "race_view/i_race_hud.h"
+#include "race_view/hud/race_hud.h"
 #include "race_view/visual_battle_state.h"
 #include "race_view/visual_game.h"
 
 namespace Brimvale {
 
-void RegisterVisualStates(VisualGame& visualGame, Game& game, HostBattleInput& /*input*/) {
+void RegisterVisualStates(VisualGame& visualGame, Game& game, HostBattleInput& input) {
     StateMachine& machine = visualGame.States();
     machine.AddAvailableState<VisualSplashScreenState>(*game.GetAvailableState<SplashScreenState>());
     machine.AddAvailableState<VisualLoginScreenState>(*game.GetAvailableState<LoginScreenState>());
     machine.AddAvailableState<VisualMainMenuState>(*game.GetAvailableState<MainMenuState>(), game.Logger());
     machine.AddAvailableState<VisualWaitForPlayersState>(*game.GetAvailableState<WaitForPlayersState>());
-    machine.AddAvailableState<VisualBattleState>(*game.GetAvailableState<BattleState>(),
-                                                 std::make_unique<NullRaceHud>());
+    BattleState& race = *game.GetAvailableState<BattleState>();
+    machine.AddAvailableState<VisualBattleState>(race, std::make_unique<RaceHud>(*MenuManager::Instance(), race, input));
 }
 
 }  // namespace Brimvale

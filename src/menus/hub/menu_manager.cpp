@@ -29,6 +29,7 @@ Engine::Ref<MenuManager> MenuManager::Instance() {
 
 void MenuManager::Describe(Engine::Fields& f) {
     DescribeMenus(f);
+    DescribeRaceHud(f);
     DescribeHandlers(f);
 
     f("CurrencyHighlightAnimations", CurrencyHighlightAnimations);

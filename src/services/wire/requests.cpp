@@ -5,6 +5,7 @@
 #include "engine/base/utf8.h"
 #include "foundation/scalar.h"
 #include "race/battle_result.h"
+#include "race/collectible_counts.h"
 #include "services/account/currency.h"
 #include "services/account/virtual_good.h"
 
@@ -22,8 +23,7 @@ int32_t ToMillimetres(float metres) {
 }
 
 int TokenCount(const BattleResult& result) {
-    const auto tokens = result.CollectibleCounts.find(BattleCollectibleName::Token);
-    return tokens == result.CollectibleCounts.end() ? 0 : tokens->second;
+    return CountOf(result.CollectibleCounts, BattleCollectibleName::Token);
 }
 
 Engine::Json AuthenticationData(const std::string& deviceId, const std::optional<std::string>& playerName) {

@@ -52,11 +52,7 @@ void TouchButton::FollowHold() {
     const auto touch = std::ranges::find(input.Touches(), currentFingerID, &Engine::Touch::FingerId);
     const bool stillDown = touch != input.Touches().end();
     if (stillDown) currentTouchPosition = touch->Position;
-    if (!stillDown || !IsInside(exitRect, currentTouchPosition)) {
-        TouchEnd();
-        touched = false;
-        return;
-    }
+    if (!stillDown || !IsInside(exitRect, currentTouchPosition)) return EndHold();
 
     Touching();
     const float threshold = sideDragThresholdPercentageOfScreen * input.ScreenSize.x * 0.01f;
@@ -65,6 +61,10 @@ void TouchButton::FollowHold() {
     } else if (TouchDragOffset().x >= threshold) {
         TouchDraggedRight();
     }
+}
+
+void TouchButton::EndHold() {
+    if (std::exchange(touched, false)) TouchEnd();
 }
 
 bool TouchButton::IsInside(const RectRef& area, Engine::Vec2 point) const {

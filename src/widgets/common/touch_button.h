@@ -26,8 +26,13 @@ public:
 private:
     void Start() override;
     void Update() override;
+    /// Before the game, so that it acts on a press in the same frame.
+    int UpdateOrder() const override { return -1; }
+    /// A hidden button would never hear of the finger lifting.
+    void OnDisable() override { EndHold(); }
     void AwaitHold();
     void FollowHold();
+    void EndHold();
     bool IsInside(const RectRef& area, Engine::Vec2 point) const;
 
     RectRef enterRect;  ///< Where a hold may begin; the button's own rectangle when unset.

@@ -1,6 +1,7 @@
 #include "widgets/results/battle_result_screen.h"
 
 #include "core/util/format.h"
+#include "race/collectible_counts.h"
 #include "widgets/common/ui.h"
 #include "widgets/results/rank_info_display.h"
 #include "widgets/shop/virtual_goods_display.h"
@@ -12,7 +13,12 @@ void CollectibleTextPair::Describe(Engine::Fields& f) {
     f.Required("Text", Text);
 }
 
+void CollectibleTextPair::Show(const CollectibleCountMap& counts) const {
+    SetText(Text, std::to_string(CountOf(counts, CollectibleName)));
+}
+
 void BattleResultScreen::RewardDisplay::Describe(Engine::Fields& f) {
+    f("Root", Root);
     f("PlayerName", PlayerName);
     f("Value", Value);
     f("VirtualGoodsDisplay", VirtualGoodsDisplay);

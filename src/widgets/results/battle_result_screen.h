@@ -19,6 +19,7 @@ public:
 
     /// The row of one placement.
     struct RewardDisplay {
+        ObjectRef Root;  ///< Shown once a racer holds the place.
         LabelRef PlayerName;
         LabelRef Value;
         Engine::Ref<Brimvale::VirtualGoodsDisplay> VirtualGoodsDisplay;

@@ -10,6 +10,7 @@ struct CollectibleTextPair {
     BattleCollectibleName CollectibleName{};
     LabelRef Text;
 
+    void Show(const CollectibleCountMap& counts) const;
     void Describe(Engine::Fields& f);
 };
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "menus/presentation/visual_battle_result_state.h"
+#include "race_view/i_race_hud.h"
+#include "widgets/common/ui_types.h"
+
+namespace Brimvale {
+
+class BattleState;
+class HostBattleInput;
+class MenuManager;
+
+/// The race's display, made of the parts that the hub holds. One serves all races of a run.
+class RaceHud final : public IRaceHud {
+public:
+    /// Throws when the hub lacks the display or the result screen. `race` and `input` must outlive this.
+    RaceHud(MenuManager& hub, BattleState& race, HostBattleInput& input);
+    ~RaceHud() override;
+
+    void OnEnter(VisualBattleState& view) override;
+    void OnExit() override;
+    void UpdateHUD(float deltaTime) override;
+    void ShowCountdown(int countdown) override;
+    void ShowResult() override;
+    void TickResult() override { visualBattleResultState.Tick(); }
+
+    void SetTrackerEnabled(std::string_view name, bool enabled) override;
+    void DisableAllTrackers() override;
+    void SetCountersVisible(bool visible) override;
+
+    bool TutorialEnabled() const override;
+    void SetTutorialPromptActive(TutorialPrompt prompt, bool active) override;
+
+private:
+    /// All that lasts for one race only, so that dropping it leaves nothing behind.
+    struct OneRace;
+
+    void ShowFinish(bool finished, int placement) const;
+
+    Engine::Ref<MenuManager> hub;  ///< Goes first when the game is closed during a race.
+    BattleState& race;
+    float boostGaugeSize;
+    VisualBattleResultState visualBattleResultState;
+    std::unique_ptr<OneRace> current;
+    Engine::Subscriptions subscriptions;
+};
+
+}  // namespace Brimvale

@@ -1,0 +1,161 @@
+#include "engine/render/camera.h"
+#include "engine/input/input.h"
+#include "hud_race.h"
+#include "items/item.h"
+#include "race/input/battle_input.h"
+#include "race_view/hud/battle_screen.h"
+#include "race_view/hud/mini_map.h"
+#include "race_view/hud/stunt_reason_ticker.h"
+#include "services/backend/backend_time.h"
+#include "widgets/common/touch_button.h"
+
+namespace Brimvale {
+namespace {
+
+TEST_F(HudRace, FingersMouseAndKeysGiveTheSameCommands) {
+    constexpr int kCruise = IBattleInput::AccelerateBit;
+    constexpr int kGas = kCruise | IBattleInput::BoostBit;
+    constexpr int kDrift = kGas | IBattleInput::DriftBit;
+    const std::pair<const char*, int> steps[] = {
+        {"hold Gas", kGas},
+        {"tap Controls/Boost", kGas},
+        {"hold Brake", kDrift},
+        {"drag Brake -100 0", kDrift | IBattleInput::DriftLeftBit},
+        {"drag Brake 400 0", kDrift | IBattleInput::DriftRightBit},
+        {"release Gas", IBattleInput::DecelerateBit},
+        {"release Brake", kCruise},
+        // One pointer.
+        {"hold Gas\ndrag Gas 0 -190", kDrift},
+        {"drag Gas 0 190", kGas},
+        {"release Gas", kCruise},
+        {"hold Up\nhold Space", kDrift},
+        {"release Up\nrelease Space", kCruise},
+        {"hold ShiftDown", kCruise | IBattleInput::DownShiftBit},
+        {"release ShiftDown", kCruise},
+    };
+    StartRacing();
+    for (const auto& [script, controls] : steps) {
+        Play(script);
+        EXPECT_EQ(Racer().Input->Current, controls) << script;
+    }
+}
+
+TEST_F(HudRace, ItemButtonsRechargeFireAndShowLocks) {
+    StartRacing();
+    const Item::Item& item = *Racer().Items.at(0);
+    ASSERT_TRUE(host.RunUntil([&] { return item.CoolDownRemainingSecs < item.CoolDownSecs / 4; }, 60));
+    EXPECT_NEAR(hub.ItemButtons[0].Fill->FillAmount, 0.75f, 0.01f);
+    ASSERT_TRUE(host.RunUntil([&] { return hub.ItemButtons[0].Fill->FillAmount >= 1; }, 60));
+    Play("tap Item1");
+    EXPECT_TRUE(item.IsActive);
+
+    ASSERT_TRUE(Racer().IsItemLocked(1));
+    EXPECT_TRUE(hub.ItemButtons[1].LockedOverlay->ActiveSelf());
+    EXPECT_EQ(hub.ItemButtons[1].Fill->FillAmount, 0);
+}
+
+TEST_F(HudRace, AHeldItemGetsAButtonThatReportsTheReleaseForOneRaceOnly) {
+    const Engine::GameObject& root = *hub.ItemButtons[1].RootObject;
+    std::string heard;
+    const auto down = hub.ItemButtonDown.Subscribe([&](int slot) { heard += "down" + std::to_string(slot); });
+    const auto up = hub.ItemButtonUp.Subscribe([&](int slot) { heard += "up" + std::to_string(slot); });
+    Start("TRACK_FREEWAYFEVER", "CAR_HAYMAKER");
+    Play("tap Item2");
+    EXPECT_EQ(std::exchange(heard, ""), "down1up1");
+
+    Start("TRACK_FREEWAYFEVER");
+    Play("tap Item2");
+    EXPECT_EQ(heard, "down1");
+    EXPECT_FALSE(root.GetComponent<TouchButton>());
+}
+
+TEST_F(HudRace, ItemsBeyondTheLastButtonAreLeftOut) {
+    hub.ItemButtons.pop_back();
+    Start("TRACK_FREEWAYFEVER");
+    Play("wait 0.1");
+    EXPECT_EQ(hub.ItemButtons[0].Text->Text(), "Boost");
+}
+
+TEST_F(HudRace, TheDashboardFollowsTheRace) {
+    StartRacing();
+    const Autopilot pilot(race);
+    ASSERT_TRUE(host.RunUntil([&] { return Racer().LapsCompleted() == 1; }, 60));
+    const BulletCarPhysics& car = *Racer().Car;
+    EXPECT_EQ(hub.battleLapCounterValue->Text(), "2/3");
+    EXPECT_EQ(std::stoi(hub.battleRacePosition->Text()), Racer().CurrentRacePosition + 1);
+    EXPECT_NEAR(std::stoi(hub.SpeedMPH->Text()), car.CarSpeedMetersPerSec() * 2.237f, 1);
+    EXPECT_NEAR(hub.SpeedometerArrow->Right().y, std::sin(glm::radians(445 - 135 * car.RPM / car.RedlineRPM)), 0.001f);
+    EXPECT_EQ(std::stoi(hub.stuntPointsText->Text()), Racer().StuntPointsTotal());
+    EXPECT_EQ(hub.battleInputTexts.at(0)->Tint.a, 0);
+
+    ASSERT_TRUE(host.RunUntil([&] { return race.BattleFinished(); }, 120));
+    EXPECT_EQ(hub.battleLapCounterValue->Text(), "3/3");
+}
+
+TEST_F(HudRace, StuntReasonsTakeTurnsAndHurryWhileOthersWait) {
+    Start("TRACK_FREEWAYFEVER");
+    Racer().ResetStuntPointsGained();
+    for (const char* reason : {"A", "A", "B"}) Racer().AddStuntPoints(1, reason);
+    StuntReasonTicker ticker;
+    std::map<std::string, int> framesShown;
+    for (int frame = 0; frame < 300; ++frame) {
+        ticker.Update(Racer(), frame * BackendTime::TicksPerSecond / 60);
+        ++framesShown[ticker.Reason()];
+    }
+    EXPECT_THAT(framesShown["A"], testing::AllOf(testing::Gt(10), testing::Lt(30)));
+    EXPECT_EQ(framesShown["B"], 180);
+    EXPECT_EQ(ticker.Reason(), "");
+}
+
+TEST_F(HudRace, QuittingAtAnyMomentLeavesNothingForTheNextRace) {
+    const auto startAndDescribe = [&] {
+        Start("TRACK_SALTFLATS");
+        Play("wait 1");
+        dumped.str("");
+        Play("dump\nwait 4.2");
+        hub.battle->Object().ForEachInTree([&](Engine::GameObject& object) {
+            if (object.ActiveInHierarchy()) dumped << object.Path() << object.Components().size() << '\n';
+        });
+        dumped << "cameras " << Engine::Camera::AllActive().size() << ", time scale " << Engine::Time::TimeScale()
+               << ", controls " << int{Racer().Input->Current} << ", tutorial " << hub.TutorialEnabled;
+        return dumped.str();
+    };
+    const std::string fresh = startAndDescribe();
+    const std::pair<const char*, const char*> moments[] = {
+        {"TRACK_COINCOAST", "wait 0.1"},
+        {"TRACK_FREEWAYFEVER", "wait-text \"Step on the gas\""},
+        {"TRACK_FREEWAYFEVER", "hold Gas\nwait-text \"Drift through\" 60\nhold Brake\nwait-text \"Nice drift\""},
+        {"TRACK_COINCOAST", "wait-text Tokens\nhold Drift\nhold ShiftUp\nwait 3"},
+        {"TRACK_CANYONLEAP", "hold Gas\nwait-text \" m\" 60"},
+        {"TRACK_CANYONLEAP", "hold Gas\nwait-text Finish 60"},
+        {"TRACK_CANYONLEAP", "hold Gas\nwait-text Continue 60"},
+    };
+    for (const auto& [track, script] : moments) {
+        SCOPED_TRACE(script);
+        hub.QuitBattleClicked();
+        Play("wait 0.2");
+        hub.TutorialEnabled = true;
+        Start(track);
+        Play(script);
+        hub.QuitBattleClicked();
+        Play("wait 0.2");
+        Engine::Input::Current().ReleaseEverything();
+        EXPECT_EQ(startAndDescribe(), fresh);
+    }
+}
+
+TEST(MiniMap, ThePictureHasAUsableSizeForAnyTrack) {
+    const std::pair<Engine::Vec2, glm::ivec2> cases[] = {
+        {{320, 120}, {320, 120}}, {{1020, 320}, {512, 160}}, {{22, 23}, {24, 24}}, {{20, 20000}, {8, 512}}};
+    for (const auto& [meters, pixels] : cases) EXPECT_EQ(SolveMinimapTextureDimensions(meters), pixels);
+}
+
+TEST_F(HudRace, WithoutARoadThereIsNoMiniMap) {
+    const std::size_t cameras = Engine::Camera::AllActive().size();
+    const MiniMap map(*hub.MiniMapImage, {}, {});
+    EXPECT_FALSE(hub.MiniMapImage->Picture);
+    EXPECT_EQ(Engine::Camera::AllActive().size(), cameras);
+}
+
+}  // namespace
+}  // namespace Brimvale

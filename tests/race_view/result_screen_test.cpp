@@ -1,0 +1,81 @@
+#include "engine/automation/screen_query.h"
+#include "hud_race.h"
+#include "menus/flow/battle_result_state.h"
+#include "menus/presentation/result_figures.h"
+#include "sdk/backend/backend_connection.h"
+#include "services/online_services.h"
+#include "support/log_capture.h"
+#include "widgets/dialogs/network_problem_dialog.h"
+#include "widgets/results/battle_result_screen.h"
+#include "widgets/results/rank_info_display.h"
+
+namespace Brimvale {
+namespace {
+
+class ResultScreen : public HudRace {
+protected:
+    void Finish(const std::string& track) {
+        Start(track);
+        ASSERT_TRUE(host.RunUntil([&] { return race.BattleFinished(); }, 300));
+    }
+
+    BattleResultScreen& screen = *hub.battleResultScreen;
+    Autopilot pilot{race};
+};
+
+TEST_F(ResultScreen, ARaceShowsItsStandingsAsTheRacersComeIn) {
+    Finish("TRACK_FREEWAYFEVER");
+    EXPECT_FALSE(screen.Object().ActiveSelf()) << "until the backend has answered";
+    Play("wait-text Continue\nwait-text \"New chest\"\nwait-text \"New record\"\nwait-text \"Top \"");
+    EXPECT_EQ(screen.PlacementValue->Text(), GetPlacementText(Racer().Placement));
+
+    ASSERT_TRUE(host.RunUntil([&] { return std::ranges::all_of(race.Players(), &BattlePlayer::Finished); }, 60));
+    for (const auto& racer : race.Players()) {
+        EXPECT_EQ(screen.RewardsByPlacement.at(racer->Placement).PlayerName->Text(), racer->Name);
+    }
+}
+
+TEST_F(ResultScreen, EachChallengeEndsWithTheScoreThatItsTrackerShowed) {
+    for (const auto& [track, name] :
+         {std::pair{"TRACK_CANYONLEAP", "Jump"}, {"TRACK_SALTFLATS", "Distance"}, {"TRACK_COINCOAST", "Tokens"}}) {
+        SCOPED_TRACE(track);
+        const auto& tracker = *std::ranges::find(hub.AirTimeTrackers, name, &MenuManager::AirTimeTracker::Name);
+        const LabelRef figure = tracker.distanceOnRoadValue ? tracker.distanceOnRoadValue : tracker.collectibleTexts[0].Text;
+        Start(track);
+        ASSERT_TRUE(host.RunUntil([&] { return tracker.container->ActiveInHierarchy(); }, 60));
+        Play("wait-text Continue 300");
+        EXPECT_GT(std::stof(screen.ScoreValue->Text()), 0);
+        EXPECT_EQ(std::stof(screen.ScoreValue->Text()), std::stof(figure->Text()));
+        EXPECT_FALSE(screen.RankInfoDisplay->Object().ActiveSelf());
+        EXPECT_FALSE(Engine::ScreenQuery::ShowsText("Standings"));
+    }
+}
+
+TEST_F(ResultScreen, EachLostReportOpensTheDialogOnce) {
+    const Engine::GameObject& dialog = hub.NetworkProblemDialog->Object();
+    for (int report = 0; report < 2; ++report) {
+        OnlineServices::Current().Connection().FailNext("BATTLERESULT", Sdk::InjectedFailure::LoseRequest);
+    }
+    Finish("TRACK_CANYONLEAP");
+    for (int report = 0; report < 2; ++report) {
+        ASSERT_TRUE(host.RunUntil([&] { return dialog.ActiveSelf(); }, 60));
+        hub.NetworkProblemDialog->Close();
+        ASSERT_FALSE(host.RunUntil([&] { return dialog.ActiveSelf(); }, 1));
+        hub.NetworkProblemDialog->OnRetryPushed();
+    }
+    EXPECT_TRUE(host.RunUntil([&] { return screen.Object().ActiveSelf(); }, 1));
+    EXPECT_FALSE(dialog.ActiveSelf());
+}
+
+TEST_F(ResultScreen, AChestForAPlaceWithoutAMarkerIsReportedOnce) {
+    Finish("TRACK_FREEWAYFEVER");
+    Play("wait-text \"New chest\"");
+    const Testing::LogCapture log;
+    host.GetGame().BattleResult.Placement = 4;
+    host.RunUntil([] { return false; }, 1);
+    EXPECT_THAT(log.Errors, testing::ElementsAre("Invalid placement value"));
+    EXPECT_FALSE(Engine::ScreenQuery::ShowsText("New chest"));
+}
+
+}  // namespace
+}  // namespace Brimvale
