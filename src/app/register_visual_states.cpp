@@ -23,7 +23,8 @@ void RegisterVisualStates(VisualGame& visualGame, Game& game, HostBattleInput& i
     machine.AddAvailableState<VisualMainMenuState>(*game.GetAvailableState<MainMenuState>(), game.Logger());
     machine.AddAvailableState<VisualWaitForPlayersState>(*game.GetAvailableState<WaitForPlayersState>());
     BattleState& race = *game.GetAvailableState<BattleState>();
-    machine.AddAvailableState<VisualBattleState>(race, std::make_unique<RaceHud>(*MenuManager::Instance(), race, input));
+    machine.AddAvailableState<VisualBattleState>(race,
+                                                 std::make_unique<RaceHud>(*MenuManager::Instance(), race, input));
 }
 
 }  // namespace Brimvale

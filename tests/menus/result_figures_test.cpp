@@ -37,11 +37,16 @@ TEST(ResultFigures, EachKindOfTrackIsJudgedByItsOwnScore) {
         const char* Mark;
         bool IsRecord;
     } cases[] = {
-        {Normal, 83'460, "3rd", "1:23.46", "1:23.46", false}, {Normal, 83'450, "3rd", "1:23.45", "1:23.45", true},
-        {Jump, 350, "1st", "350.00", "300.00", true},         {Jump, 250, "2nd", "250.00", "200.00", false},
-        {Jump, 50, "4th", "50.00", "N/A", false},             {Distance, 99.9996f, "4th", "100.00", "N/A", false},
-        {Distance, 100, "3rd", "100.00", "100.00", false},    {Distance, 121, "3rd", "121.00", "100.00", true},
-        {Collect, 200, "2nd", "200", "200", false},           {Collect, 201, "2nd", "201", "201", true},
+        {Normal, 83'460, "3rd", "1:23.46", "1:23.46", false},
+        {Normal, 83'450, "3rd", "1:23.45", "1:23.45", true},
+        {Jump, 350, "1st", "350.00", "300.00", true},
+        {Jump, 250, "2nd", "250.00", "200.00", false},
+        {Jump, 50, "4th", "50.00", "N/A", false},
+        {Distance, 99.9996f, "4th", "100.00", "N/A", false},
+        {Distance, 100, "3rd", "100.00", "100.00", false},
+        {Distance, 121, "3rd", "121.00", "100.00", true},
+        {Collect, 200, "2nd", "200", "200", false},
+        {Collect, 201, "2nd", "201", "201", true},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.Score);

@@ -1,5 +1,5 @@
-#include "engine/render/camera.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "hud_race.h"
 #include "items/item.h"
 #include "race/input/battle_input.h"

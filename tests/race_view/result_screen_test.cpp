@@ -40,7 +40,8 @@ TEST_F(ResultScreen, EachChallengeEndsWithTheScoreThatItsTrackerShowed) {
          {std::pair{"TRACK_CANYONLEAP", "Jump"}, {"TRACK_SALTFLATS", "Distance"}, {"TRACK_COINCOAST", "Tokens"}}) {
         SCOPED_TRACE(track);
         const auto& tracker = *std::ranges::find(hub.AirTimeTrackers, name, &MenuManager::AirTimeTracker::Name);
-        const LabelRef figure = tracker.distanceOnRoadValue ? tracker.distanceOnRoadValue : tracker.collectibleTexts[0].Text;
+        const LabelRef figure =
+            tracker.distanceOnRoadValue ? tracker.distanceOnRoadValue : tracker.collectibleTexts[0].Text;
         Start(track);
         ASSERT_TRUE(host.RunUntil([&] { return tracker.container->ActiveInHierarchy(); }, 60));
         Play("wait-text Continue 300");

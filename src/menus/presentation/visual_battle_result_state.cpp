@@ -25,7 +25,8 @@ void ShowGoods(VirtualGoodsDisplay* display, const VirtualGoods* goods) {
 VisualBattleResultState::VisualBattleResultState(BattleResultState& battleResultState, MenuManager& hub)
     : battleResultState(battleResultState),
       hub(&hub),
-      quitSubscription(hub.QuitBattleResultClicked.Subscribe([&battleResultState] { battleResultState.QuitAction(); })) {}
+      quitSubscription(
+          hub.QuitBattleResultClicked.Subscribe([&battleResultState] { battleResultState.QuitAction(); })) {}
 
 void VisualBattleResultState::OnEnter() {
     retryOffered = invalidPlacementLogged = false;

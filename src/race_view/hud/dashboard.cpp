@@ -66,7 +66,8 @@ void Dashboard::UpdateRaceInfo(const BattlePlayer& racer) {
     }
     if (std::exchange(prevLapsCompleted, racer.LapsCompleted()) != racer.LapsCompleted()) {
         const int laps = race.Game.TrackConfig.Laps;
-        Announce(hud.battleLapCounterValue, Format("{0}/{1}", Math::Util::Clamp(racer.LapsCompleted() + 1, 1, laps), laps));
+        Announce(hud.battleLapCounterValue,
+                 Format("{0}/{1}", Math::Util::Clamp(racer.LapsCompleted() + 1, 1, laps), laps));
     }
     SetText(hud.battleRaceTimerValue, FormatUtils::FormatDuration(race.RaceTimer(), "00.00"));
 }

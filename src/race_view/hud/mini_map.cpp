@@ -41,7 +41,8 @@ Engine::Bounds CopyRoad(std::span<const ObjectRef> roadChunks, GameObject& root)
     for (const ObjectRef& chunk : roadChunks) {
         const auto* slab = chunk->GetComponent<MeshRenderer>();
         if (!slab || !slab->Mesh || slab->Mesh->TriangleCount() == 0) continue;
-        MeshRenderer& copy = AddShape(chunk->Name, root, slab->Mesh, VisualConfiguration::Instance()->MiniMapRoadMaterial);
+        MeshRenderer& copy =
+            AddShape(chunk->Name, root, slab->Mesh, VisualConfiguration::Instance()->MiniMapRoadMaterial);
         copy.Object().SetPosition(chunk->Position());
         extent.Encapsulate(copy.WorldBounds());
     }
@@ -105,7 +106,8 @@ void MiniMap::CreateCamera(Vec3 center, Vec2 size) {
     camera.Layers = {kLayer};
     camera.Orthographic = true;
     // Rounding to whole steps changes the picture's shape a little, and must not cut off the sides.
-    camera.OrthographicSize = std::max(size.y, size.x * static_cast<float>(pixels.y) / static_cast<float>(pixels.x)) / 2;
+    camera.OrthographicSize =
+        std::max(size.y, size.x * static_cast<float>(pixels.y) / static_cast<float>(pixels.x)) / 2;
     miniMapCamera = &camera;
 }
 

@@ -2,12 +2,12 @@
 
 #include <optional>
 
+#include "core/debug_settings.h"
 #include "core/game.h"
 #include "menus/hub/menu_manager.h"
 #include "menus/presentation/result_figures.h"
 #include "race/battle_player.h"
 #include "race/battle_state.h"
-#include "core/debug_settings.h"
 #include "race_view/hud/battle_screen.h"
 #include "race_view/hud/dashboard.h"
 #include "race_view/hud/item_buttons.h"
