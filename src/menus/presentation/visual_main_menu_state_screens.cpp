@@ -4,6 +4,18 @@
 #include "menus/presentation/visual_main_menu_state.h"
 #include "menus/presentation/visual_track_screen_state.h"
 #include "menus/presentation/visual_vehicle_selection_screen_state.h"
+#include "menus/presentation/visual_collection_screen_state.h"
+#include "menus/screens/collection_screen_state.h"
+#include "menus/presentation/visual_leaderboard_screen_state.h"
+#include "menus/screens/leaderboard_screen_state.h"
+#include "menus/presentation/visual_options_screen_state.h"
+#include "menus/screens/options_screen_state.h"
+#include "menus/presentation/visual_reward_cards_screen_state.h"
+#include "menus/screens/reward_cards_screen_state.h"
+#include "menus/presentation/visual_shop_screen_state.h"
+#include "menus/screens/shop_screen_state.h"
+#include "menus/presentation/visual_view_last_chest_items_state.h"
+#include "menus/screens/view_last_chest_items_state.h"
 #include "menus/screens/home_screen_state.h"
 #include "menus/screens/track_list_state.h"
 #include "menus/screens/vehicle_selection_screen_state.h"
@@ -18,6 +30,13 @@ void VisualMainMenuState::RegisterScreens() {
     screens.AddAvailableState<VisualHomeScreenState>(*menu.GetAvailableState<HomeScreenState>());
     screens.AddAvailableState<VisualRaceScreenState>(*menu.GetAvailableState<RaceScreenState>(), carousel);
     screens.AddAvailableState<VisualChallengeScreenState>(*menu.GetAvailableState<ChallengeScreenState>(), carousel);
+    ShopScreenState& shop = *menu.GetAvailableState<ShopScreenState>();
+    screens.AddAvailableState<VisualShopScreenState>(shop);
+    screens.AddAvailableState<VisualCollectionScreenState>(*menu.GetAvailableState<CollectionScreenState>(), shop);
+    screens.AddAvailableState<VisualOptionsScreenState>(*menu.GetAvailableState<OptionsScreenState>());
+    screens.AddAvailableState<VisualRewardCardsScreenState>(*menu.GetAvailableState<RewardCardsScreenState>());
+    screens.AddAvailableState<VisualLeaderboardScreenState>(*menu.GetAvailableState<LeaderboardScreenState>());
+    screens.AddAvailableState<VisualViewLastChestItemsState>(*menu.GetAvailableState<ViewLastChestItemsState>());
 }
 
 void VisualMainMenuState::BindNavigation() {

@@ -2,6 +2,7 @@
 #include "menus/hub/menu_manager.h"
 #include "menus/presentation/visual_home_screen_state.h"
 #include "menus/presentation/visual_track_screen_state.h"
+#include "menus/presentation/visual_shop_screen_state.h"
 #include "race_view/audio/audio_event_system.h"
 #include "widgets/chests/reward_chest_opening_screen.h"
 #include "widgets/chests/reward_chest_unlock_confirm_dialog.h"
@@ -29,6 +30,7 @@ void AudioEventSystem::BindUIEvents() {
     bind(NormalButtonClick, PurchaseConfirmationDialog::PurchaseButtonClicked,
          PurchaseConfirmationDialog::CloseButtonClicked, InsufficientFundsDialog::CloseButtonClicked,
          RewardChestUnlockConfirmDialog::PurchaseButtonClicked, RewardChestUnlockConfirmDialog::CloseButtonClicked);
+    bind(NormalButtonClick, VisualShopScreenState::ShopButtonClicked);
     bind(PlayerCurrencyChange, PurchaseConfirmationDialog::CurrencySpentOnShopItem);
     bind(NormalButtonClick, VisualTrackScreenState::TrackButtonClicked, VisualHomeScreenState::ChestOpenButtonClicked);
     bind(PlayerCurrencyChange, VisualTrackScreenState::EnergySpentOnTrack);

@@ -13,10 +13,6 @@ Engine::GameObject& AddShown(const Engine::GameObject& source, Engine::GameObjec
     return copy;
 }
 
-void AddCell(const Engine::GameObject& source, Engine::GameObject* row, std::string name, std::string_view text) {
-    SetText(AddShown(source, row, std::move(name)).GetComponentInChildren<Engine::Ui::Label>(), text);
-}
-
 }  // namespace
 
 void VisualLeaderboard::Describe(Engine::Fields& f) {
@@ -26,6 +22,7 @@ void VisualLeaderboard::Describe(Engine::Fields& f) {
     f.Required("mainRowTemplate", mainRowTemplate);
     f.Required("columnLabelTemplate", columnLabelTemplate);
     f.Required("valueLabelTemplate", valueLabelTemplate);
+    f("columnWidths", columnWidths);
 }
 
 void VisualLeaderboard::FixedUpdate() {
@@ -34,8 +31,8 @@ void VisualLeaderboard::FixedUpdate() {
 
 void VisualLeaderboard::Rebuild(const Leaderboard& leaderboard) {
     DestroyChildren(TitleRow);
-    for (const std::string& column : leaderboard.Schema.ColumnNames) {
-        AddCell(*columnLabelTemplate, TitleRow, "ColumnLabel: " + column, column);
+    for (size_t index = 0; const std::string& column : leaderboard.Schema.ColumnNames) {
+        AddCell(*columnLabelTemplate, *TitleRow, index++, "ColumnLabel: " + column, column);
     }
 
     DestroyChildren(MainRowsParent);
@@ -48,11 +45,19 @@ void VisualLeaderboard::Rebuild(const Leaderboard& leaderboard) {
     FillRow(*PlayerRow, leaderboard.Schema, leaderboard.PlayerRow);
 }
 
+void VisualLeaderboard::AddCell(const Engine::GameObject& source, Engine::GameObject& row, size_t column,
+                                std::string name, std::string_view text) const {
+    Engine::GameObject& cell = AddShown(source, &row, std::move(name));
+    SetText(cell.GetComponentInChildren<Engine::Ui::Label>(), text);
+    auto* rect = cell.GetComponent<Engine::Ui::RectTransform>();
+    if (rect && column < columnWidths.size()) rect->Grow = columnWidths[column];
+}
+
 void VisualLeaderboard::FillRow(Engine::GameObject& rowObject, const LeaderboardSchema& schema,
                                 const LeaderboardRow& row) {
-    for (const std::string& column : schema.ColumnNames) {
+    for (size_t index = 0; const std::string& column : schema.ColumnNames) {
         const auto text = std::visit([](const auto& value) { return Format("{0}", value); }, row.GetProperty(column));
-        AddCell(*valueLabelTemplate, &rowObject, column, text);
+        AddCell(*valueLabelTemplate, rowObject, index++, column, text);
     }
 }
 

@@ -18,6 +18,8 @@ public:
 private:
     void FixedUpdate() override;
     void Rebuild(const Leaderboard& leaderboard);
+    void AddCell(const Engine::GameObject& source, Engine::GameObject& row, size_t column, std::string name,
+                 std::string_view text) const;
     void FillRow(Engine::GameObject& rowObject, const LeaderboardSchema& schema, const LeaderboardRow& row);
 
     ObjectRef TitleRow;
@@ -27,6 +29,7 @@ private:
     ObjectRef columnLabelTemplate;  ///< These two hold a label.
     ObjectRef valueLabelTemplate;
 
+    std::vector<float> columnWidths;  ///< Shares of a row. A column beyond the list is as wide as its template.
     std::optional<Leaderboard> pendingLeaderboard;
 };
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "menus/presentation/menu_view.h"
+#include "engine/base/event.h"
+
+namespace Brimvale {
+
+class CollectionScreenState;
+class ShopScreenState;
+struct CarInfoEntry;
+
+/// A card for every car, owned or not. The cards show the account as it was at the last entry or sort.
+class VisualCollectionScreenState final : public MenuView {
+public:
+    enum class SortMode { Rarity, Level };
+
+    VisualCollectionScreenState(CollectionScreenState& collectionScreenState, ShopScreenState& shopScreenState);
+
+    void OnEnter() override;
+    void OnExit() override;
+
+private:
+    void OnSortClicked();
+    void UpdateCarCards(bool reuseExistingGOs);
+    std::vector<CarInfoEntry> SortedEntries() const;
+    void AddCarCard(const CarInfoEntry& entry) const;
+    void UpdateCarCardAndMoveToLast(const CarInfoEntry& entry) const;
+
+    ShopScreenState& shopScreenState;  ///< Its catalogue has the cars' long descriptions.
+    SortMode sortMode = SortMode::Rarity;
+    Engine::Subscription sortButton;
+};
+
+}  // namespace Brimvale
