@@ -1,7 +1,7 @@
 #include "core/startup/game_configuration.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/base/settings.h"
-#include "engine/platform/open_url.h"
+#include "engine/platform/url_opener.h"
 #include "widgets/dialogs/options_screen.h"
 #include "widgets/dialogs/player_support_request_dialog.h"
 #include "widgets/menu_fixture.h"

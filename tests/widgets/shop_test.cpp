@@ -83,7 +83,7 @@ TEST_F(ShopTest, StoreGemsMakeCardsAffordableAndABoughtCarIsSelected) {
 }
 
 TEST_F(ShopTest, ACardIgnoresTapsWhileItsPurchaseIsUnderWay) {
-    OnlineServices::Current().Connection().FailNext("BuyVirtualGoodsRequest", Sdk::InjectedFailure::LoseAnswer);
+    OnlineServices::Current().Connection().FailNext("BUYVIRTUALGOOD", Sdk::InjectedFailure::LoseAnswer);
     Account().cash() = 1000;
     Play("tap EnergyTab\ntap ENERGY_SIP\nwait 0.5");
     EXPECT_TRUE(Below(Card("ENERGY_SIP"), "Pending").ActiveSelf());
