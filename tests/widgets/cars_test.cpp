@@ -13,8 +13,9 @@ using testing::MatchesRegex;
 
 class CarsTest : public MenuTest {
 protected:
-    /// The game's constants, with this path and these specs for the Razorback.
+    /// The game's constants, with this path and these specs for the Razorback. Further levels give nothing.
     GlobalGameConstants ConstantsWith(std::vector<std::string> levels, std::vector<std::string> specs) const {
+        while (levels.size() <= 10) levels.push_back(std::to_string(levels.size()) + " =");
         GlobalGameConstants constants = *TheGame().GameConstants;
         CloudConfiguration configuration;
         configuration.CarLevelUps = {{"Path", std::move(levels)}};
