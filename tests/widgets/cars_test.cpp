@@ -78,7 +78,8 @@ TEST_F(CarsTest, TheInspectorSkipsMalformedSpecsAndCopesWithMissingData) {
 
 TEST_F(CarsTest, ThePopupTellsWhatALevelGave) {
     const auto constants = ConstantsWith(
-        {"FinalResult = Handling +2.7%, Speed +1%", "1 =", "2 = Gadget2 +Enabled, Speed +1%", "3 = Handling +2.7%"}, {});
+        {"FinalResult = Handling +2.7%, Speed +1%", "1 =", "2 = Gadget2 +Enabled, Speed +1%", "3 = Handling +2.7%"},
+        {});
     CarLevelUpManager manager([&] { return &constants; }, TheGame().Logger());
     const auto popupFor = [&](int level) {
         auto& popup = Find<VehicleLevelUpPopup>();

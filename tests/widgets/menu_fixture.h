@@ -69,9 +69,9 @@ protected:
     Engine::ApplicationOptions application;
     Engine::TempFolder data;
     std::uint64_t starts = 0;
-    Engine::ScriptPlayer player{{[this] { host->App().Step(); },
-                                 [this](const std::string& file) { host->App().Screenshot().SavePng(file); }},
-                                std::cout};
+    Engine::ScriptPlayer player{
+        {[this] { host->App().Step(); }, [this](const std::string& file) { host->App().Screenshot().SavePng(file); }},
+        std::cout};
     std::optional<GameHost> host;
 };
 

@@ -41,7 +41,8 @@ TEST_F(MenuTest, AUserIdCannotAddFieldsToTheSupportMail) {
     std::string opened;
     const Engine::ScopedUrlHandler handler([&](const std::string& url) { opened = url; });
     dialog.SendSupportRequest();
-    EXPECT_THAT(opened, testing::EndsWith("?subject=Vexel%20Player%20Support%20Request&body=Player%20ID:%20u42%26bcc=x%23%C3%A9"));
+    EXPECT_THAT(opened, testing::EndsWith(
+                            "?subject=Vexel%20Player%20Support%20Request&body=Player%20ID:%20u42%26bcc=x%23%C3%A9"));
 }
 
 TEST_F(MenuTest, TheLeaderboardIsRedrawnWithoutPilingUp) {

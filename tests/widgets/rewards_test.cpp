@@ -29,8 +29,8 @@ protected:
 
     RewardCard card = TheGame().RewardCardsManager->RewardCards().front();  ///< One race, two races, one race.
     RewardCardStatus status;
-    RewardCardDisplay& display =
-        *Engine::Instantiate(Engine::Scene::Current().LoadPrefab("screens/cards/card")).GetComponent<RewardCardDisplay>();
+    RewardCardDisplay& display = *Engine::Instantiate(Engine::Scene::Current().LoadPrefab("screens/cards/card"))
+                                      .GetComponent<RewardCardDisplay>();
 };
 
 TEST_F(RewardCardTest, OffersEachRewardInTurn) {
@@ -42,6 +42,7 @@ TEST_F(RewardCardTest, OffersEachRewardInTurn) {
     Show(3, 3);
     EXPECT_TRUE(Part("CollectPrize").ActiveSelf());
     Show(3, 4);
+    EXPECT_TRUE(Part("Claimed").ActiveSelf());
     EXPECT_FALSE(Part("CollectPrize").ActiveSelf());
 }
 
@@ -63,6 +64,18 @@ TEST_F(RewardCardTest, CopesWithABadFormatAndATaskWithoutDistance) {
     Show(0, 0);
     EXPECT_EQ(Part("Fill").GetComponent<Engine::Ui::RectTransform>()->Size().x,
               Part("TaskBar").GetComponent<Engine::Ui::RectTransform>()->Size().x);
+}
+
+TEST_F(MenuTest, CardsWithARewardWaitingComeFirst) {
+    Account().RewardCardsRotationData["CARD_ROOKIE"] = {"CARD_ROOKIE", 3, 4};
+    Account().RewardCardsRotationData["CARD_WINNER"] = {"CARD_WINNER", 1, 0};
+    Open(&MainMenuState::RewardCardsAction);
+    std::vector<std::string> titles;
+    for (const auto* card : Below(Find<RewardCardsDisplay>().Object(), "CardRow").Children()) {
+        titles.push_back(TextOf(Below(*card, "CardTitle")));
+    }
+    EXPECT_THAT(titles, ElementsAre("Winner's Circle", "Sideways Club", "Daredevil", "Learner Plates", "Happy Hours",
+                                    "Daily Drive", "Weekend Cup"));
 }
 
 TEST_F(MenuTest, ASecondCollectIsIgnoredWhileTheFirstIsPending) {

@@ -20,8 +20,9 @@ TEST(ShopOffer, TagsHideGoods) {
         int Day;
         bool Offered;
     } cases[] = {
-        {{"HIDEINSHOP"}, 1, false},     {{"HIDE_AFTER_100"}, 100, true}, {{"HIDE_AFTER_100"}, 101, false},
-        {{"HIDE_UNTIL_50"}, 49, false}, {{"HIDE_UNTIL_50"}, 50, true},   {{"HIDE_AFTER_100", "HIDE_UNTIL_50"}, 200, true},
+        {{"HIDEINSHOP"}, 1, false},       {{"HIDE_AFTER_100"}, 100, true},
+        {{"HIDE_AFTER_100"}, 101, false}, {{"HIDE_UNTIL_50"}, 49, false},
+        {{"HIDE_UNTIL_50"}, 50, true},    {{"HIDE_AFTER_100", "HIDE_UNTIL_50"}, 200, true},
         {{"HIDE_UNTIL_x"}, 200, false},
     };
     for (const auto& [tags, day, offered] : cases) {

@@ -14,7 +14,8 @@
 namespace Brimvale {
 
 VisualCollectionScreenState::VisualCollectionScreenState(CollectionScreenState& collectionScreenState,
-                                                         ShopScreenState& shopScreenState) : MenuView(collectionScreenState.Game), 
+                                                         ShopScreenState& shopScreenState)
+    : MenuView(collectionScreenState.Game),
       shopScreenState(shopScreenState),
       sortButton(Hub().CollectionSortButtonClicked.Subscribe([this] { OnSortClicked(); })) {}
 
@@ -49,23 +50,26 @@ void VisualCollectionScreenState::UpdateCarCards(bool reuseExistingGOs) {
 std::vector<CarInfoEntry> VisualCollectionScreenState::SortedEntries() const {
     std::vector<CarInfoEntry> entries;
     for (const auto& [shortCode, amount] : Account().VirtualGoods) {
-        if (shortCode.starts_with("CAR_")) entries.push_back(CarInfoEntry::CreateEntry(*Game.GameConstants, shortCode, amount));
+        if (shortCode.starts_with("CAR_"))
+            entries.push_back(CarInfoEntry::CreateEntry(*Game.GameConstants, shortCode, amount));
     }
     for (const auto& car : Game::AllCarConfigs) {
         if (std::ranges::find(entries, car->VehicleID, &CarInfoEntry::ShortCode) != entries.end()) continue;
         entries.push_back(CarInfoEntry::CreateEntry(*Game.GameConstants, car->VehicleID, 0));
     }
-    const auto compare = sortMode == SortMode::Rarity ? CarInfoEntry::CarInfoRarityCompareDesc
-                                                      : CarInfoEntry::CarInfoLevelCompareDesc;
+    const auto compare =
+        sortMode == SortMode::Rarity ? CarInfoEntry::CarInfoRarityCompareDesc : CarInfoEntry::CarInfoLevelCompareDesc;
     std::ranges::sort(entries, [compare](const auto& a, const auto& b) { return compare(a, b) < 0; });
     return entries;
 }
 
 void VisualCollectionScreenState::AddCarCard(const CarInfoEntry& entry) const {
     const MenuManager& hub = Hub();
-    Engine::GameObject& card = Engine::Instantiate(*hub.collectionScreenCarTemplate, hub.collectionScreenCarListContainer);
+    Engine::GameObject& card =
+        Engine::Instantiate(*hub.collectionScreenCarTemplate, hub.collectionScreenCarListContainer);
     card.Name = entry.ShortCode;
-    Engine::Ref(card.GetComponent<CollectionCarInfo>())->ApplyCarInfo(Game.GameConstants, *Game.CarLevelUpManager, entry);
+    Engine::Ref(card.GetComponent<CollectionCarInfo>())
+        ->ApplyCarInfo(Game.GameConstants, *Game.CarLevelUpManager, entry);
 }
 
 void VisualCollectionScreenState::UpdateCarCardAndMoveToLast(const CarInfoEntry& entry) const {

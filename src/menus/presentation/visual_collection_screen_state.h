@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "menus/presentation/menu_view.h"
 #include "engine/base/event.h"
+#include "menus/presentation/menu_view.h"
 
 namespace Brimvale {
 

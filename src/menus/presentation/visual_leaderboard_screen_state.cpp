@@ -8,7 +8,9 @@
 
 namespace Brimvale {
 
-VisualLeaderboardScreenState::VisualLeaderboardScreenState(LeaderboardScreenState& leaderboardScreenState) : MenuView(leaderboardScreenState.Game), leaderboardScreenState(leaderboardScreenState),
+VisualLeaderboardScreenState::VisualLeaderboardScreenState(LeaderboardScreenState& leaderboardScreenState)
+    : MenuView(leaderboardScreenState.Game),
+      leaderboardScreenState(leaderboardScreenState),
       loaded(leaderboardScreenState.OnLeaderboardLoaded.Subscribe([this] { UpdateLeaderboard(); })) {}
 
 void VisualLeaderboardScreenState::OnEnter() {

@@ -12,7 +12,8 @@
 
 namespace Brimvale {
 
-VisualOptionsScreenState::VisualOptionsScreenState(OptionsScreenState& optionsScreenState) : MenuView(optionsScreenState.Game), optionsScreenState(optionsScreenState) {}
+VisualOptionsScreenState::VisualOptionsScreenState(OptionsScreenState& optionsScreenState)
+    : MenuView(optionsScreenState.Game), optionsScreenState(optionsScreenState) {}
 
 void VisualOptionsScreenState::OnEnter() {
     if (!optionsScreen) CreatePanel();
@@ -32,8 +33,9 @@ void VisualOptionsScreenState::CreatePanel() {
 }
 
 void VisualOptionsScreenState::ResetPlayer() {
-    for (const char* key : {MenuManager::VisitedShopString, MenuManager::VisitedChallengesString,
-                            MenuManager::VisitedRewardCardsString, VisualVehicleSelectionScreenState::PreviouslyUsedVehiclePrefsKey}) {
+    for (const char* key :
+         {MenuManager::VisitedShopString, MenuManager::VisitedChallengesString, MenuManager::VisitedRewardCardsString,
+          VisualVehicleSelectionScreenState::PreviouslyUsedVehiclePrefsKey}) {
         Engine::Settings::Shared().DeleteKey(key);
     }
     Game.LocalPlayerCarConfigIndex = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "menus/presentation/menu_view.h"
 #include "engine/base/event.h"
+#include "menus/presentation/menu_view.h"
 #include "widgets/common/ui_types.h"
 
 namespace Brimvale {

@@ -9,14 +9,16 @@
 
 namespace Brimvale {
 
-VisualRewardCardsScreenState::VisualRewardCardsScreenState(RewardCardsScreenState& rewardCardsScreenState) : MenuView(rewardCardsScreenState.Game), rewardCardsScreenState(rewardCardsScreenState) {}
+VisualRewardCardsScreenState::VisualRewardCardsScreenState(RewardCardsScreenState& rewardCardsScreenState)
+    : MenuView(rewardCardsScreenState.Game), rewardCardsScreenState(rewardCardsScreenState) {}
 
 void VisualRewardCardsScreenState::OnEnter() {
     MenuManager& hub = Hub();
     if (!rewardCardsScreen) rewardCardsScreen = &Engine::Instantiate(*hub.RewardCardsDisplayTemplate);
     buttons += rewardCardsScreen->OnCloseButtonClicked.Subscribe([this] { rewardCardsScreenState.CloseScreen(); });
-    buttons += hub.RewardCardCollectButtonClicked.Subscribe(
-        [this](const std::string& shortCode, int taskIndex) { rewardCardsScreenState.CollectRewardCard(shortCode, taskIndex); });
+    buttons += hub.RewardCardCollectButtonClicked.Subscribe([this](const std::string& shortCode, int taskIndex) {
+        rewardCardsScreenState.CollectRewardCard(shortCode, taskIndex);
+    });
     hub.HighlightRewardCardsScreenButton();
     AudioEventSystem::Instance()->AddButtonSounds(*rewardCardsScreen);
     SetShown(rewardCardsScreen, true);

@@ -53,9 +53,11 @@ std::string NameFromStore(const VirtualGood& good, const Sdk::ProductMetadata& s
 
 }  // namespace
 
-VisualShopScreenState::VisualShopScreenState(ShopScreenState& shopScreen) : MenuView(shopScreen.Game), shopScreen(shopScreen) {
+VisualShopScreenState::VisualShopScreenState(ShopScreenState& shopScreen)
+    : MenuView(shopScreen.Game), shopScreen(shopScreen) {
     subscriptions += shopScreen.OnVirtualGoodsLoadingStarted.Subscribe([this] { virtualGoodsListLoading = true; });
-    subscriptions += shopScreen.OnVirtualGoodsLoaded.Subscribe([this](const auto& goods) { VirtualGoodsLoaded(goods); });
+    subscriptions +=
+        shopScreen.OnVirtualGoodsLoaded.Subscribe([this](const auto& goods) { VirtualGoodsLoaded(goods); });
     subscriptions += shopScreen.OnVirtualGoodPurchaseStarted.Subscribe(
         [this](const VirtualGood& good) { SetPurchasePending(good, true); });
     subscriptions += shopScreen.OnVirtualGoodPurchaseFailed.Subscribe(

@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "menus/presentation/menu_view.h"
 #include "engine/base/event.h"
+#include "menus/presentation/menu_view.h"
 #include "services/account/virtual_good.h"
 #include "widgets/common/ui_types.h"
 

@@ -15,7 +15,8 @@ constexpr float kAutoAcknowledgeAfterSeconds = 5;
 
 }  // namespace
 
-VisualViewLastChestItemsState::VisualViewLastChestItemsState(ViewLastChestItemsState& viewLastChestItemsScreen) : MenuView(viewLastChestItemsScreen.Game), viewLastChestItemsScreen(viewLastChestItemsScreen) {}
+VisualViewLastChestItemsState::VisualViewLastChestItemsState(ViewLastChestItemsState& viewLastChestItemsScreen)
+    : MenuView(viewLastChestItemsScreen.Game), viewLastChestItemsScreen(viewLastChestItemsScreen) {}
 
 void VisualViewLastChestItemsState::OnEnter() {
     MenuManager& hub = Hub();

@@ -48,6 +48,7 @@ bool RewardCardDisplay::Show(const RewardCard& card, const RewardCardStatus& sta
     ShowRotation(card, now);
     const bool isCompleted = collected == completed && collected >= taskCount;
     Push("IsCompleted", isCompleted);
+    Push("IsCollected", collected > taskCount);
     UpdateTasks(card, status);
 
     const int collectableTask = collected >= 0 && collected < std::min(completed, taskCount) ? collected : -1;

@@ -12,7 +12,8 @@ struct RewardCard;
 struct RewardCardStatus;
 
 /// One reward card with its tasks.
-/// Animator parameters: "HasRotation", "IsOpenInRotation", "IsCompleted", "RotationRemaining".
+/// Animator parameters: "HasRotation", "IsOpenInRotation", "IsCompleted" (its own reward is waiting), "IsCollected"
+/// (that is taken too), "RotationRemaining".
 class RewardCardDisplay final : public AnimatedWidget {
 public:
     /// `now` is in server seconds. Returns whether the pending collect request is this card's, and is shown as such.

@@ -26,7 +26,8 @@ struct CollectRequest {
 
 /// Lower comes first: cards with a reward waiting, open cards by the time they have left, finished ones, closed ones.
 int64_t SortKey(const RewardCard& card, const RewardCardStatusMap& statuses, int64_t now) {
-    const int64_t cycle = card.RotationCycle;
+    // The -1 of a card that is always open must not turn the order round.
+    const int64_t cycle = std::abs(int64_t{card.RotationCycle});
     const int64_t phase = card.RotationPhase(now);
     const int64_t remaining = (phase < card.RotationDuration ? card.RotationDuration : 4 * cycle) - phase;
 
