@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "app/game_host.h"
+#include "app/headless/headless_race.h"
+#include "support/shipped_tracks.h"
+
+namespace Brimvale {
+namespace {
+
+RaceReport RaceOn(const std::string& trackID, Autopilot::Style style) {
+    GameHost host;
+    return RunRace(host, {.TrackID = trackID}, style);
+}
+
+float ChallengeScoreOf(const BattleResult& result) {
+    if (result.TrackType == TrackType::Collect)
+        return static_cast<float>(result.CollectibleCounts.at(BattleCollectibleName::Token));
+    return result.TrackType == TrackType::Jump ? result.AirRoadDistance : result.RoadDistance;
+}
+
+TEST(ShippedRaces, EveryTrackCanBeFinishedAndChallengesPayForDrifting) {
+    for (const std::string& id : ShippedTrackIDs()) {
+        SCOPED_TRACE(id);
+        const RaceReport drifting = RaceOn(id, Autopilot::Style::Computer);
+        ASSERT_TRUE(drifting.Finished);
+        EXPECT_EQ(drifting.ErrorsLogged, 0);
+        if (drifting.Result.TrackType == TrackType::Normal) continue;
+
+        // An unbound counter scores nothing, and a bounce that overwrites a jump scores a few metres.
+        const float withThrottleAlone = ChallengeScoreOf(RaceOn(id, Autopilot::Style::Throttle).Result);
+        EXPECT_GT(withThrottleAlone, 20);
+        EXPECT_GT(ChallengeScoreOf(drifting.Result), withThrottleAlone);
+    }
+}
+
+}  // namespace
+}  // namespace Brimvale
