@@ -13,6 +13,7 @@
 #include "services/cards/reward_cards_manager.h"
 #include "widgets/cars/vehicle_level_up_popup.h"
 #include "widgets/common/ui.h"
+#include "widgets/dialogs/ad_displayer.h"
 #include "widgets/home/home_screen_news.h"
 #include "widgets/shop/energy_ui_element.h"
 
@@ -54,6 +55,8 @@ void VisualMainMenuState::OnEnter() {
 
 void VisualMainMenuState::OnExit() {
     SetShown(Hub().mainMenuGO, false);
+    // An offer that arrived just as the player set off would otherwise stay over the race.
+    if (Hub().RewardedVideoDisplayer) Hub().RewardedVideoDisplayer->CloseDialog();
     energyTimer.Reset();
 }
 
