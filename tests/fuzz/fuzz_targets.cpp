@@ -1,5 +1,8 @@
 #include "fuzz/fuzz_targets.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "app/headless/autopilot.h"
 #include "core/global_game_constants.h"
 #include "core/logging/host_logger.h"

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -20,6 +21,23 @@ RawClient::Exchange Over(Sdk::HttpBackendHost host) {
     return [transport = std::shared_ptr(host.Connect({}))](const std::string& request) {
         return transport->Exchange(request, 10);
     };
+}
+
+/// Runs a program found on the path, without a shell, and gives its exit status.
+int RunProgram(const std::vector<std::string>& words) {
+    std::vector<char*> arguments;
+    for (const std::string& word : words) arguments.push_back(const_cast<char*>(word.c_str()));
+    arguments.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int error = posix_spawnp(&pid, arguments[0], &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 /// The real vexel-server, as a child process.
@@ -88,11 +106,10 @@ TEST_F(ServedTest, SpeaksHttpsOnlyToThoseWhoTrustItsCertificate) {
     const std::string key = folder / "key.pem";
     EXPECT_THROW(Server::HttpServer(*backend, {.Certificate = certificate, .PrivateKey = key}), std::runtime_error);
 
-    const std::string command =
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -subj /CN=test "
-        "-addext subjectAltName=IP:127.0.0.1 -out '" +
-        certificate + "' -keyout '" + key + "' 2>/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(RunProgram({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                          "-nodes", "-subj", "/CN=test", "-addext", "subjectAltName=IP:127.0.0.1", "-out", certificate,
+                          "-keyout", key}),
+              0);
     const Server::HttpServer server(*backend, {.Certificate = certificate, .PrivateKey = key});
     EXPECT_EQ(RawClient(Over(Sdk::HttpBackendHost(server.Url(), certificate)), "Ann").Has("CASH"), 100);
     EXPECT_THROW(RawClient(Over(Sdk::HttpBackendHost(server.Url())), "Ann"), std::runtime_error);

@@ -146,7 +146,8 @@ Signal Sparkle(float seconds, int count) {
     constexpr std::array kPentatonic = {84, 86, 88, 91, 93, 96, 98, 100};
     Signal signal;
     for (int i = 0; i < count; ++i) {
-        const int note = kPentatonic[static_cast<size_t>(i * 6 / count + i * 2 % 3)];
+        const int step = i * 6 / count + i * 2 % 3;
+        const int note = kPentatonic[static_cast<size_t>(step)];
         MixInto(signal, Bell(note, 0.35f), seconds * static_cast<float>(i) / static_cast<float>(count), 0.5f);
     }
     return signal;
