@@ -1,5 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <set>
 #include <sstream>
 
 #include "engine/assets/assets.h"
@@ -7,21 +10,30 @@
 #include "engine/base/files.h"
 #include "engine/engine_components.h"
 #include "engine/platform/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/trail_renderer.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
 
 namespace Engine {
 namespace {
 
 using testing::HasSubstr;
 
+/// The gallery holds every control, and a small 3D stage filmed into a picture on one of its cards.
 class AutomationTest : public testing::Test {
 protected:
-    AutomationTest() {
+    explicit AutomationTest(const ApplicationOptions& options = {}) : application(options) {
         RegisterEngineComponents();
         auto roots = AssetRoots();
         roots.push_back(std::filesystem::canonical(roots.front()).parent_path() / "tests/engine/data");
         Assets::SetRoots(roots);
         Scene::Current().Load("gallery");
+        auto film = std::make_shared<RenderTexture>(640, 360);
+        Scene::Current().Find("StageCamera")->GetComponent<Camera>()->Target = film;
+        Scene::Current().Find("Monitor")->GetComponent<Ui::RawImage>()->Picture = film;
     }
     ~AutomationTest() override { Assets::SetRoots(AssetRoots()); }
 
@@ -68,6 +80,40 @@ TEST_F(AutomationTest, FailsWhereAPlayerWould) {
     }
     Play("expect-error Brok\nfail Broken\nmonkey 300 1");
 }
+
+class GalleryTest : public AutomationTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    GalleryTest()
+        : AutomationTest({.Display = DisplayMode::Offscreen, .Width = GetParam().first, .Height = GetParam().second}) {}
+};
+
+// Set VEXEL_GALLERY_DIR to keep the pictures for looking at.
+TEST_P(GalleryTest, ShowsItsStageAndControlsAtEverySize) {
+    Play("wait 1.5");
+    EXPECT_GT(Scene::Current().FindFirst<ParticleSystem>()->ParticleCount(), 10u);
+    EXPECT_GT(Scene::Current().FindFirst<TrailRenderer>()->PointCount(), 5u);
+
+    const Image shot = application.Screenshot();
+    ASSERT_EQ(shot.Width(), GetParam().first);
+    const Ui::RawImage& monitor = *Scene::Current().Find("Monitor")->GetComponent<Ui::RawImage>();
+    const Image film = std::static_pointer_cast<RenderTexture>(monitor.Picture)->ReadPixels();
+    std::set<uint32_t> colours;
+    for (int y = 0; y < film.Height(); y += 8) {
+        for (int x = 0; x < film.Width(); x += 8) {
+            const Rgba8 pixel = film.At(x, y);
+            colours.insert(uint32_t{pixel.R} << 16 | uint32_t{pixel.G} << 8 | pixel.B);
+        }
+    }
+    EXPECT_GT(colours.size(), 50u) << "The stage's picture is nearly flat.";
+    if (const char* folder = std::getenv("VEXEL_GALLERY_DIR")) {
+        shot.SavePng(std::filesystem::path(folder) /
+                     fmt::format("gallery-{}x{}.png", GetParam().first, GetParam().second));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GalleryTest,
+                         testing::Values(std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{1024, 768}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.first, size.param.second); });
 
 }  // namespace
 }  // namespace Engine
