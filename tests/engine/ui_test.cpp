@@ -146,6 +146,18 @@ TEST_F(UiTest, SlidersTogglesAndFieldsFollowInput) {
     EXPECT_TRUE(At("Tick").ActiveSelf());
 }
 
+// A frame may pass without a logic tick, so a quick press must wait for the next tick to see it.
+TEST_F(UiTest, AKeyPressLastsUntilATickHasSeenIt) {
+    input.PressKey(Key::C);
+    input.ReleaseKey(Key::C);
+    Frames(3);
+    EXPECT_TRUE(input.WentDown(Key::C));
+    EXPECT_TRUE(input.WentUp(Key::C));
+    EXPECT_TRUE(input.IsHeld(Key::C));
+    input.ClearKeyEdges();
+    EXPECT_FALSE(input.WentDown(Key::C) || input.WentUp(Key::C) || input.IsHeld(Key::C));
+}
+
 class AnimatorTest : public UiTest {
 protected:
     Animator& LoadRules(const std::string& rules) {
