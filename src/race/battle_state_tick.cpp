@@ -29,7 +29,10 @@ void BattleState::Tick() {
     StepPhysics();
     UpdateRacePositions(Players(), RoadPieces, Balancer, TutorialIsEnabled);
     itemRunner->UpdateItems();
-    itemRunner->ReportWallHits();
+    {
+        const Utils::ProfilerFrame wallFrame("BattleState.UpdateCollisions()");
+        itemRunner->ReportWallHits();
+    }
     for (const auto& racer : Players()) {
         if (racer->Finished) continue;
         UpdateStunts(*racer);
@@ -63,7 +66,10 @@ void BattleState::UpdateInputs() {
         ApplyHint(*racer);
         racer->TickCooldowns();
     }
-    if (!battleFinished) recorder->Tick();
+    if (!battleFinished) {
+        const Utils::ProfilerFrame recorderFrame("Recorder tick");
+        recorder->Tick();
+    }
     for (const auto& playback : playbacks) {
         if (playback) playback->Tick();
     }
