@@ -12,15 +12,16 @@
 namespace Brimvale {
 namespace {
 
-/// The longest circuit, from its authored pieces to its racing line.
-void TrackBake(benchmark::State& state) {
+/// A long road, from its authored pieces to its racing line: the longest circuit, and the longest road of all.
+void TrackBake(benchmark::State& state, const char* trackID) {
     const GameHost host({.Presentation = false});
-    const auto generator = host.GetGame().FindTrackConfig("TRACK_SPACEYAM")->RoadGenerator();
+    const auto generator = host.GetGame().FindTrackConfig(trackID)->RoadGenerator();
     for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(GenerateOptimalPath(generator->Generate()));
     state.counters["metres"] = RoadUtil::TotalDistance(generator->Generate());
     state.SetLabel("target: 150 ms for 4 km");
 }
-BENCHMARK(TrackBake)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TrackBake, SpaceYam, "TRACK_SPACEYAM")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TrackBake, SaltFlats, "TRACK_SALTFLATS")->Unit(benchmark::kMillisecond);
 
 /// What a car asks of the road and the racing line in a tick, once for each metre of the longest circuit.
 void RoadQueries(benchmark::State& state) {
