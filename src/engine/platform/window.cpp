@@ -2,11 +2,16 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/muted_standard_error.h"
 #include "engine/render/gl/gpu.h"
@@ -37,6 +42,27 @@ void RequestContext(int samples) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+}
+
+/// Keeps the graphics driver's libraries loaded until the process ends. A driver keeps some tables for good; unloaded
+/// with each window, it costs the next window its start-up and leaves those tables without a name in leak reports.
+void PinGraphicsDriver() {
+    static bool pinned = false;
+    if (std::exchange(pinned, true)) return;
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const std::string_view name = info->dlpi_name;
+            for (const std::string_view part : {"_dri.so", "libgallium", "libEGL_mesa", "libLLVM"}) {
+                if (name.find(part) != std::string_view::npos) {
+                    static_cast<std::vector<std::string>*>(found)->emplace_back(name);
+                    break;
+                }
+            }
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -90,7 +116,10 @@ bool Window::TryOpen(const WindowOptions& options, int samples) {
     window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
                               options.Height, flags);
     if (window != nullptr) context = SDL_GL_CreateContext(window);
-    if (context != nullptr) Gpu::OnContextCreated();
+    if (context != nullptr) {
+        PinGraphicsDriver();
+        Gpu::OnContextCreated();
+    }
     return context != nullptr;
 }
 
