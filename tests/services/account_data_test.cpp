@@ -40,8 +40,17 @@ TEST(LeaderboardRow, HoldsExactlyTheColumnsOfItsSchema) {
     EXPECT_THAT(
         [&] { LeaderboardRow(schema, {}); },
         ThrowsMessage<std::invalid_argument>(StrEq(R"(Value of type "Int32" must be set for "Rank" property.)")));
-    EXPECT_THROW(LeaderboardRow(schema, {{"Rank", int64_t{1}}}), std::invalid_argument);
-    EXPECT_THROW(LeaderboardRow(schema, {{"Rank", 1}, {"Extra", 2}}).GetProperty("Extra"), std::invalid_argument);
+    EXPECT_THAT(
+        [&] {
+            LeaderboardRow(schema, {{"Rank", int64_t{1}}});
+        },
+        ThrowsMessage<std::invalid_argument>(
+            StrEq(R"(Property "Rank"'s type (Int64) did not match schema type for that column (Int32).)")));
+    EXPECT_THAT(
+        [&] {
+            LeaderboardRow(schema, {{"Rank", 1}, {"Extra", 2}}).GetProperty("Extra");
+        },
+        ThrowsMessage<std::invalid_argument>(StrEq(R"(Property by the name of "Extra" was not found in the schema.)")));
     EXPECT_THROW(LeaderboardSchema({"Rank"}, {}), std::invalid_argument);
 }
 
