@@ -10,6 +10,19 @@
 #include "vehicle/rv_physical_config.h"
 #include "vehicle/vehicle.h"
 
+// Counts every heap allocation of the thread, Bullet's included. The sanitizers bring their own allocator.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#define VEXEL_COUNTS_ALLOCATIONS 1
+namespace {
+thread_local std::size_t heapAllocations = 0;
+}  // namespace
+extern "C" void* __libc_malloc(std::size_t size);  // NOLINT(bugprone-reserved-identifier)
+extern "C" void* malloc(std::size_t size) noexcept {
+    ++heapAllocations;
+    return __libc_malloc(size);
+}
+#endif
+
 namespace Brimvale {
 namespace {
 
@@ -103,6 +116,22 @@ TEST_F(PhysicsWorld, ARayThroughManyObjectsFindsTheClosest) {
     for (int i = 0; i < 10; ++i) AddFloor({5, 5, 4 - 0.5f * static_cast<float>(i)});
     Step();
     EXPECT_NEAR(GroundBelow({6, 7, 0}).value().z, -0.5f, 1e-3f);
+}
+
+TEST_F(PhysicsWorld, ARayAcrossGridCellsAllocatesNothing) {
+#ifndef VEXEL_COUNTS_ALLOCATIONS
+    GTEST_SKIP() << "Allocations are not counted under a sanitizer.";
+#else
+    AddFloor({55, 55, 1});
+    Step();
+    ASSERT_TRUE(GroundBelow({51, 52, 0}));  // Over one cell of the grid.
+
+    // Over the corner of four cells, each of which lists the floor.
+    const std::size_t before = heapAllocations;
+    Math::RayCastOut hit;
+    EXPECT_TRUE(Physics.RayCast({59, 59, -4}, {2, 2, 8}, hit, SuspensionRay, Road));
+    EXPECT_EQ(heapAllocations, before);
+#endif
 }
 
 TEST_F(PhysicsWorld, RoadContactsCarryTheMeshsSmoothNormal) {

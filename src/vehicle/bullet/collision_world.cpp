@@ -13,6 +13,8 @@ namespace {
 
 /// With more candidates than this, the broadphase's tree beats testing them one by one.
 constexpr std::size_t kMaxDirectRayCandidates = 7;
+/// A ray shorter than a grid cell lies over at most two cells along each axis, and an object is listed once per cell.
+constexpr std::size_t kMaxCellsUnderAShortRay = 4;
 /// Bounds with a longer diagonal (m, squared) mean that the simulation of an object has blown up.
 constexpr float kMaxAabbDiagonalSq = 1e12f;
 
@@ -47,6 +49,8 @@ void CollisionWorld::addCollisionObject(btCollisionObject* object, int group, in
     m_collisionObjects.pop_back();
     object->setWorldArrayIndex(-1);
     staticObjects.push_back(object);
+    // Room for every candidate of a wheel's ray, so that no later step has to grow the list.
+    rayCandidates.reserve(kMaxCellsUnderAShortRay * staticObjects.size());
     RequestForceUpdateAllAabbsOnce();
 }
 
