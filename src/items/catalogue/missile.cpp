@@ -38,6 +38,7 @@ bool Fly(const Missile::MissileConfig& config, BattleState& battle, Args& args) 
     // A copy, so that two reflections in one tick turn the missile around once.
     const ProjectileInfo missile = args.ProjectileInfo;
     for (BattlePlayer* target : args.GetCurrentTargets(battle)) {
+        if (target->IsSufferingEffects({ItemName::Ghost, ItemName::Protect})) continue;  // It flies through them.
         const Vector3 position = target->Car->CarPosition();
         if ((position - missile.PositionWS).sqrMagnitude() >= config.CollisionRadius * config.CollisionRadius) continue;
         if (target->IsSufferingEffects({ItemName::Confetti})) {
@@ -63,7 +64,7 @@ void Missile::MissileConfig::Describe(Engine::Fields& f) {
 }
 
 Missile::Missile(const MissileConfig& config)
-    : Item(config.Name, ItemType::Projectile, RegardlessOfRacePosition, Targeters::Offensive(),
+    : Item(config.Name, ItemType::Projectile, RegardlessOfRacePosition, Targeters::AllExceptUser,
            {.Update = std::bind_front(Fly, config)}, Deciders::Never, config.CoolDownSecs, kOneUse, kUsableInTheAir,
            ItemUtil::FasterWhenBehind()) {}
 
