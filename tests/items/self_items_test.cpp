@@ -158,11 +158,14 @@ TEST_P(TakeOvers, CountTheLapThatTheyFinishAndKeepTheCarUpright) {
 }
 
 TEST_P(TakeOvers, StopAtTheEndOfAnOpenRoadAtAnySpeed) {
+    // The last piece of the second road is shorter than a tick's travel, so a car may pass it unseen.
     for (const float speed : {50.0f, 95.0f, 100.0f, 105.0f, 110.0f}) {
-        ItemArena arena(RoadBuilder().Straight(300).Build());
-        const auto item = arena.Use(Asset(R"(, "timeoutSecs": 4, "velocityMS": )" + std::to_string(speed)));
-        ASSERT_TRUE(arena.Fixture.RunUntil([&] { return !item->IsActive || arena.User().LapsCompleted() > 0; }));
-        EXPECT_GT(arena.User().Car->CarPosition().x, 295) << speed;
+        for (const float lastPiece : {2.0f, 0.2f}) {
+            ItemArena arena(RoadBuilder().Straight(298).Straight(lastPiece).Build());
+            const auto item = arena.Use(Asset(R"(, "timeoutSecs": 4, "velocityMS": )" + std::to_string(speed)));
+            ASSERT_TRUE(arena.Fixture.RunUntil([&] { return !item->IsActive || arena.User().LapsCompleted() > 0; }));
+            EXPECT_GT(arena.User().Car->CarPosition().x, 295) << speed << " m/s, " << lastPiece << " m";
+        }
     }
 }
 
