@@ -41,7 +41,7 @@ void VisualMainMenuState::RegisterScreens() {
 
 void VisualMainMenuState::BindNavigation() {
     const auto bind = [this](MenuEvents::MenuAction& button, void (MainMenuState::*action)()) {
-        navigation += button.Subscribe([this, action] { (mainMenuState.*action)(); });
+        navigation += button.Subscribe([&state = mainMenuState, action] { (state.*action)(); });
     };
     MenuManager& hub = Hub();
     bind(hub.HomeScreenButtonClicked, &MainMenuState::HomeScreenAction);
