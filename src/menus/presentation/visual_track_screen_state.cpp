@@ -2,6 +2,7 @@
 
 #include "core/game.h"
 #include "core/logging/logger.h"
+#include "core/startup/game_configuration.h"
 #include "core/startup/game_manager.h"
 #include "core/util/format.h"
 #include "engine/base/settings.h"
@@ -14,6 +15,7 @@
 #include "services/backend/backend_time.h"
 #include "track/authored/track_component.h"
 #include "track/i_track_events.h"
+#include "track/procedural/procedural_track_component.h"
 #include "track/track_data_manager.h"
 #include "widgets/common/ui.h"
 #include "widgets/dialogs/not_enough_currency_dialog.h"
@@ -32,8 +34,13 @@ std::map<std::string, TrackType> GenerateTracksDictionary() {
 }
 
 SpritePtr PictureOf(const std::string& trackID) {
-    const TrackComponent* track = TrackDataManager::GetTrackComponent(trackID);
-    return track ? track->TrackImage : nullptr;
+    if (const TrackComponent* track = TrackDataManager::GetTrackComponent(trackID)) return track->TrackImage;
+    // A generated road has no authored track, but its tile still wants a picture.
+    for (const Engine::Ref<Engine::GameObject>& root : GameConfiguration::Instance()->tracks) {
+        const auto* procedural = root ? root->GetComponentInChildren<ProceduralTrackComponent>() : nullptr;
+        if (procedural && procedural->TrackID == trackID) return procedural->TrackImage;
+    }
+    return nullptr;
 }
 
 }  // namespace

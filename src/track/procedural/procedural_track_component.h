@@ -1,7 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/assets/fields.h"
 #include "engine/scene/component.h"
+
+namespace Engine {
+class Sprite;
+}
 
 namespace Brimvale {
 
@@ -9,12 +15,10 @@ namespace Brimvale {
 class ProceduralTrackComponent : public Engine::Component {
 public:
     std::string TrackID;
-    int proceduralSeed = 0;  ///< 0 gives a new road for every race.
+    int proceduralSeed = 0;                      ///< 0 gives a new road for every race.
+    std::shared_ptr<Engine::Sprite> TrackImage;  ///< For the track's tile in the menus.
 
-    void Describe(Engine::Fields& fields) override {
-        fields.Required("TrackID", TrackID);
-        fields("proceduralSeed", proceduralSeed);
-    }
+    void Describe(Engine::Fields& fields) override;
 };
 
 }  // namespace Brimvale
