@@ -92,6 +92,17 @@ TEST_F(HudRace, TheDashboardFollowsTheRace) {
     EXPECT_EQ(hub.battleLapCounterValue->Text(), "3/3");
 }
 
+TEST_F(HudRace, TheLapCounterOfANewRaceStartsAtItsOwnLapCount) {
+    // Quitting before the first lap leaves the count of completed laps as the next race starts.
+    StartRacing("TRACK_FREEWAYFEVER");
+    EXPECT_EQ(hub.battleLapCounterValue->Text(), "1/3");
+    hub.QuitBattleClicked();
+    Play("wait 0.2");
+
+    Start("TRACK_JURASSICTRACK");
+    EXPECT_EQ(hub.battleLapCounterValue->Text(), "1/2");
+}
+
 TEST_F(HudRace, StuntReasonsTakeTurnsAndHurryWhileOthersWait) {
     Start("TRACK_FREEWAYFEVER");
     Racer().ResetStuntPointsGained();

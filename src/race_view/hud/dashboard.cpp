@@ -29,6 +29,11 @@ void Announce(Engine::Ui::Label* label, std::string_view text) {
 
 }  // namespace
 
+Dashboard::Dashboard(const RaceHudReferences& hud, const BattleState& race, float boostGaugeSize, Shown& shown)
+    : hud(hud), race(race), boostGaugeSize(boostGaugeSize), shown(shown) {
+    Announce(hud.battleLapCounterValue, Format("1/{0}", race.Game.TrackConfig.Laps));
+}
+
 void Dashboard::Update(float deltaTime) {
     BattlePlayer& racer = *race.Players().front();
     UpdateInputFadeout(deltaTime);
@@ -61,10 +66,10 @@ void Dashboard::UpdateBoostGauge(const BattleCarPhysics& car) const {
 }
 
 void Dashboard::UpdateRaceInfo(const BattlePlayer& racer) {
-    if (std::exchange(prevPlayerPlacement, racer.CurrentRacePosition) != racer.CurrentRacePosition) {
+    if (std::exchange(shown.PlayerPlacement, racer.CurrentRacePosition) != racer.CurrentRacePosition) {
         Announce(hud.battleRacePosition, GetPlacementText(racer.CurrentRacePosition));
     }
-    if (std::exchange(prevLapsCompleted, racer.LapsCompleted()) != racer.LapsCompleted()) {
+    if (std::exchange(shown.LapsCompleted, racer.LapsCompleted()) != racer.LapsCompleted()) {
         const int laps = race.Game.TrackConfig.Laps;
         Announce(hud.battleLapCounterValue,
                  Format("{0}/{1}", Math::Util::Clamp(racer.LapsCompleted() + 1, 1, laps), laps));
@@ -73,9 +78,9 @@ void Dashboard::UpdateRaceInfo(const BattlePlayer& racer) {
 }
 
 void Dashboard::UpdateStuntPoints(BattlePlayer& racer) {
-    stuntReasons.Update(racer, BackendTime::NowTicks());
+    shown.StuntReasons.Update(racer, BackendTime::NowTicks());
     Announce(hud.stuntPointsText, std::to_string(racer.StuntPointsTotal()));
-    Announce(hud.stuntPointsReasonText, stuntReasons.Reason());
+    Announce(hud.stuntPointsReasonText, shown.StuntReasons.Reason());
 }
 
 }  // namespace Brimvale

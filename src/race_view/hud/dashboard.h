@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "race_view/hud/stunt_reason_ticker.h"
 
 namespace Brimvale {
@@ -13,9 +11,16 @@ struct RaceHudReferences;
 /// The figures of one race that change as the player drives: speedometer, boost, place, lap, time and stunt points.
 class Dashboard {
 public:
-    /// `boostGaugeSize` is the height of a full gauge.
-    Dashboard(const RaceHudReferences& hud, const BattleState& race, float boostGaugeSize)
-        : hud(hud), race(race), boostGaugeSize(boostGaugeSize) {}
+    /// What was last written to the display. It outlives a race, as the labels do, so a figure that the next race
+    /// starts with is written only when it differs from the one still shown.
+    struct Shown {
+        int PlayerPlacement = 0;
+        int LapsCompleted = 0;
+        StuntReasonTicker StuntReasons;
+    };
+
+    /// `boostGaugeSize` is the height of a full gauge. `shown` must outlive this. Writes the first lap.
+    Dashboard(const RaceHudReferences& hud, const BattleState& race, float boostGaugeSize, Shown& shown);
 
     void Update(float deltaTime);
 
@@ -33,9 +38,7 @@ private:
     float boostGaugeSize;
 
     float inputFadeoutTimer = InputFadeoutTime;
-    std::optional<int> prevPlayerPlacement;
-    std::optional<int> prevLapsCompleted;
-    StuntReasonTicker stuntReasons;
+    Shown& shown;
 };
 
 }  // namespace Brimvale

@@ -60,7 +60,7 @@ RaceHud::~RaceHud() = default;
 
 void RaceHud::OnEnter(VisualBattleState& view) {
     const std::shared_ptr<BattlePlayer>& racer = view.Players().front().battlePlayer;
-    current.reset(new OneRace{racer, Dashboard(*hub, race, boostGaugeSize), ItemButtons(*hub, *racer),
+    current.reset(new OneRace{racer, Dashboard(*hub, race, boostGaugeSize, shownFigures), ItemButtons(*hub, *racer),
                               RaceTrackers(*hub, hub->AirTimeTrackers, *racer)});
     if (hub->MiniMapImage) current->Map.emplace(*hub->MiniMapImage, view.Road().roadPieceGOs, view.Players());
     AddNameTags(std::span(view.Players()).subspan(1));

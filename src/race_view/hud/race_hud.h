@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "menus/presentation/visual_battle_result_state.h"
+#include "race_view/hud/dashboard.h"
 #include "race_view/i_race_hud.h"
 #include "widgets/common/ui_types.h"
 
@@ -43,6 +44,7 @@ private:
     BattleState& race;
     float boostGaugeSize;
     VisualBattleResultState visualBattleResultState;
+    Dashboard::Shown shownFigures;
     std::unique_ptr<OneRace> current;
     Engine::Subscriptions subscriptions;
 };
