@@ -97,6 +97,23 @@ TEST_F(ModelTest, RefusesDamagedFiles) {
     }
 }
 
+TEST(PictureTest, AnSvgHasTheSizeThatItIsRasterisedAt) {
+    const std::string body = R"(><rect width="3" height="2" fill="#f00"/></svg>)";
+    for (const std::string root : {
+             R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" height="20")",
+             R"(<svg width="12.2px" height="7.5" viewBox="0 0 4 4")",
+             R"(<svg stroke-width="3" height="9" width="5")",
+             R"(<?xml version="1.0"?><svg
+                 width="6" height="6")",
+             R"(<svg viewBox="0 0 30 10")",
+             R"(<svg width="50%" height="10" viewBox="0 0 20 10")",
+         }) {
+        const std::string svg = root + body;
+        const Image natural = Image::DecodeSvg(svg, 0, 0);
+        EXPECT_EQ(Sprite(svg).Size(), Vec2(natural.Width(), natural.Height())) << root;
+    }
+}
+
 TEST(PictureTest, PngKeepsTransparencyAndRubbishIsRefused) {
     const TempFolder folder;
     Image picture(2, 1);
