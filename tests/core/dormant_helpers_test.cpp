@@ -78,6 +78,10 @@ TEST(HostObjectTest, ARecycledProxyKeepsNothingOfItsLastObject) {
     EXPECT_EQ(manager.Find("Wheel")->Parent(), &car);
     EXPECT_THROW(manager.Create("Wheel"), std::invalid_argument);
 
+    IHostObject& wheelProxy = *manager.Find("Wheel");
+    manager.Destroy(wheelProxy);
+    EXPECT_EQ(manager.Create("Bolt").Parent(), nullptr);
+
     manager.Destroy(car);
     const IHostObject& recycled = manager.Create("Cone");
     EXPECT_EQ(&recycled, &car);

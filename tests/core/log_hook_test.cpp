@@ -58,12 +58,14 @@ TEST_F(LogHookTest, AFullBatchFromAnotherThreadIsWrittenByTheNextFrame) {
 TEST_F(LogHookTest, AnUnwritableFileLosesNothingAndNeverMakesLoggingThrow) {
     std::filesystem::create_directory(folder / "errors.log");
     EXPECT_NO_THROW(ReportDistinctErrors(102));
+    std::thread(ReportDistinctErrors, 1).join();
+    EXPECT_NO_THROW(LogHook::Update());
     EXPECT_NO_THROW(LogHook::ApplicationOnWantsToQuit());
     EXPECT_ANY_THROW(LogHook::Flush());
 
     std::filesystem::remove(folder / "errors.log");
     LogHook::Flush();
-    EXPECT_EQ(std::ranges::count(TakeFile().value(), '\n'), 102);
+    EXPECT_EQ(std::ranges::count(TakeFile().value(), '\n'), 103);
 }
 
 }  // namespace
