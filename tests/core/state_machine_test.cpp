@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 #include "core/logging/host_logger.h"
 #include "core/state/fixed_time_stepper.h"
 #include "support/log_capture.h"
@@ -107,6 +110,42 @@ TEST_F(StateMachineTest, AMirrorLeavesAtOnceAndEntersAtItsNextUpdate) {
     EXPECT_EQ(mirror.CurrentState(), nullptr);
     EXPECT_THAT(log.Errors,
                 ElementsAre("Unable to mirror state Twinless no corresponding state VisualTwinless exists."));
+}
+
+TEST(StateMachineThreads, ARequestFromAnotherThreadDuringASwitchIsNeverLost) {
+    struct Silent : ILogger {
+        void LogInfo(const std::string&) override {}
+        void LogWarning(const std::string&) override {}
+        void LogError(const std::string&) override {}
+    } silent;
+    Trace trace;
+    StateMachine machine(silent);
+    machine.AddAvailableState<Red>(trace, "red");
+    machine.AddAvailableState<Green>(trace, "green");
+
+    // Each round the worker asks for Green while the main thread is switching to Red, at a slightly different moment.
+    constexpr int kRounds = 20000;
+    std::atomic<int> started = 0;
+    std::atomic<int> finished = 0;
+    std::atomic<int> delay = 0;
+    std::jthread worker([&] {
+        for (int round = 1; round <= kRounds; ++round) {
+            while (started.load() != round) std::this_thread::yield();
+            for (int spin = 0; spin < round % 64; ++spin) delay.fetch_add(1, std::memory_order_relaxed);
+            machine.SetState<Green>();
+            finished = round;
+        }
+    });
+    int lost = 0;
+    for (int round = 1; round <= kRounds; ++round) {
+        machine.SetState<Red>();
+        started = round;
+        machine.Tick();
+        while (finished.load() != round) std::this_thread::yield();
+        machine.Tick();
+        lost += machine.IsInState<Green>() ? 0 : 1;
+    }
+    EXPECT_EQ(lost, 0);
 }
 
 TEST(FixedTimeStepperTest, CapsTicksPerUpdateAndWorksOffTheBacklog) {
