@@ -5,9 +5,11 @@
 // Each command prints its result to standard output, and fails by throwing one sentence.
 namespace Brimvale::Tool {
 
+void AddCheckAssetsCommand(CLI::App& tool);
 void AddListCommand(CLI::App& tool);
 void AddPlayCommand(CLI::App& tool);
 void AddRaceCommand(CLI::App& tool);
+void AddRecordGhostsCommand(CLI::App& tool);
 void AddRenderPicturesCommand(CLI::App& tool);
 
 }  // namespace Brimvale::Tool

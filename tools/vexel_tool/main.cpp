@@ -9,8 +9,10 @@ int main(int argc, char** argv) try {
     tool.set_version_flag("--version", "vexel-tool " + Engine::ApplicationVersion());
     tool.require_subcommand(1);
     Brimvale::Tool::AddListCommand(tool);
+    Brimvale::Tool::AddCheckAssetsCommand(tool);
     Brimvale::Tool::AddRaceCommand(tool);
     Brimvale::Tool::AddPlayCommand(tool);
+    Brimvale::Tool::AddRecordGhostsCommand(tool);
     Brimvale::Tool::AddRenderPicturesCommand(tool);
     CLI11_PARSE(tool, argc, argv);
     return EXIT_SUCCESS;

@@ -1,0 +1,189 @@
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "core/game.h"
+#include "engine/base/crypto.h"
+#include "engine/base/files.h"
+#include "race/ai/ai_data.h"
+#include "race/ai/hard_coded_ai_data_files.h"
+#include "race/ghost/battle_record.h"
+#include "server/config/configuration.h"
+#include "track/i_road_generator.h"
+#include "track/road_util.h"
+#include "vexel_tool/checks/asset_check_parts.h"
+
+namespace Brimvale::Tool::Checks {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRowSlack = 2;                ///< Rows a table may differ from its lap by, for the last metres.
+constexpr double kLeastLearnedShare = 0.5;  ///< Of a table's rows; below it most lookups are guesses.
+constexpr float kFinishSlack = 25;          ///< Metres; a sample is taken every tenth of a second, at any speed.
+constexpr float kFlightUncertainty = 2;     ///< How far a flight may carry beyond its estimate.
+constexpr const char* kRerecord = "; run vexel-tool record-ghosts";
+constexpr const char* kRelearn = "; run vexel-tool learn-hints";
+
+struct Road {
+    std::vector<RoadPiece> Pieces;
+    float LapLength = 0;
+    int Laps = 0;
+};
+
+std::optional<Road> RoadOf(const Game& game, const std::string& trackID) {
+    const TrackConfiguration* track = game.FindTrackConfig(trackID);
+    if (!track || !track->RoadGenerator) return std::nullopt;
+    Road road{.Pieces = track->RoadGenerator()->Generate(), .Laps = track->Laps};
+    road.LapLength = RoadUtil::TotalDistance(road.Pieces);
+    return road;
+}
+
+bool IsAction(char c) {
+    return c == '@' || c == 'A' || c == 'C' || c == 'E' || c == 'K';
+}
+
+bool IsScore(char c) {
+    return c >= 'a' && c <= 'a' + AIData::MaxSpeedPenalty;
+}
+
+/// Rows of whole cells, each an action and a score; line breaks carry no meaning.
+void CheckHintTable(const std::string& file, const std::string& text, float lapLength, AssetProblems& problems) {
+    std::string cells;
+    std::ranges::copy_if(text, std::back_inserter(cells), [](char c) { return c != '\n' && c != '\r'; });
+    constexpr auto kRowChars = static_cast<std::size_t>(AIData::NumEntriesPerString * AIData::NumBytesPerEntry);
+    if (cells.size() % kRowChars != 0) problems.Add(file, "rows", "end in an incomplete row");
+
+    const std::size_t rows = cells.size() / kRowChars;
+    const auto expected = static_cast<std::size_t>(lapLength / AIData::DistanceStepSize) + 1;
+    if (rows + kRowSlack < expected || rows > expected + kRowSlack) {
+        problems.Add(
+            file, "rows",
+            fmt::format("are {} for a lap of {:.0f} m, which needs {}{}", rows, lapLength, expected, kRelearn));
+    }
+    std::size_t learned = 0;
+    for (std::size_t row = 0; row < rows; ++row) {
+        bool rowLearned = false;
+        for (std::size_t cell = 0; cell < kRowChars; cell += 2) {
+            const char action = cells[row * kRowChars + cell];
+            const char score = cells[row * kRowChars + cell + 1];
+            if (!IsAction(action) || !IsScore(score) || (action == '@' && score != 'a')) {
+                problems.Add(file, fmt::format("row {}", row + 1),
+                             fmt::format("holds \"{}{}\", which is no hint", action, score));
+                return;
+            }
+            rowLearned = rowLearned || action != '@';
+        }
+        learned += rowLearned ? 1 : 0;
+    }
+    if (static_cast<double>(learned) <= kLeastLearnedShare * static_cast<double>(rows)) {
+        problems.Add(file, "rows", fmt::format("have hints in only {} of {}{}", learned, rows, kRelearn));
+    }
+}
+
+/// Why a record no longer fits its road, if it does not: it must keep within a lap and end at the finish.
+std::optional<std::string> StaleReason(const std::vector<std::uint8_t>& bytes, const Road& road) {
+    BattleRecord record("", "", "", 0, 0, bytes);
+    try {
+        record.Deserialize(road.Pieces);
+    } catch (const SerializationError& fault) {
+        return fault.what();
+    }
+    const auto ticksPerSecond = static_cast<float>(record.Header().GameTicksPerSec);
+    std::optional<float> previous;
+    float lapStart = 0;
+    float furthest = 0;
+    float flown = 0;  // Since the last sample on the road, counted as if straight along it.
+    for (const RecordFrame& frame : record.RecordFrames()) {
+        const auto* sample = std::get_if<InterpolationFrame>(&frame);
+        if (const auto* flight = std::get_if<SimulationFrame>(&frame); flight && ticksPerSecond > 0) {
+            const auto ticks = static_cast<float>(flight->PreTickCount + flight->TickCount + 1);
+            flown += flight->StartVelocity.magnitude() * ticks / ticksPerSecond;
+        }
+        if (!sample) continue;
+        flown = 0;
+        const float distance = sample->TrackDistance;
+        if (distance > road.LapLength + kFinishSlack) {
+            return fmt::format("it reaches {:.0f} m into a lap of {:.0f} m", distance, road.LapLength);
+        }
+        if (!previous) {
+            lapStart = distance > road.LapLength / 2 ? -road.LapLength : 0;  // It starts behind the line.
+        } else if (distance < *previous - road.LapLength / 2) {
+            lapStart += road.LapLength;
+        }
+        previous = distance;
+        furthest = lapStart + distance;
+    }
+    // A record that ends in the air crosses the line in flight, and the flight is only known roughly.
+    const float finish = road.LapLength * static_cast<float>(road.Laps);
+    const float shortfall = finish - furthest;
+    if (shortfall < -kFinishSlack || shortfall > kFinishSlack + kFlightUncertainty * flown) {
+        return fmt::format("it ends {:.0f} m from the finish, {:.0f} m away", furthest - finish, finish);
+    }
+    return std::nullopt;
+}
+
+void CheckGhostsOfRoad(const std::string& file, const std::vector<Server::Ghost>& ghosts, const Road& road,
+                       AssetProblems& problems) {
+    for (std::size_t index = 0; index < ghosts.size(); ++index) {
+        const std::string field = fmt::format("ghosts[{}].ghost", index);
+        const auto bytes = Engine::DecodeBase64(ghosts[index].Recording);
+        if (!bytes) {
+            problems.Add(file, field, "is not Base64");
+        } else if (const auto reason = StaleReason(*bytes, road)) {
+            problems.Add(file, field, "no longer fits the road: " + *reason + kRerecord);
+        }
+    }
+}
+
+}  // namespace
+
+void CheckHintTables(const Game& game, const fs::path& root, AssetProblems& problems) {
+    std::vector<std::string> missing;
+    for (const char* trackID : HardCodedAIDataFiles::kTrackIds) {
+        const std::optional<Road> road = RoadOf(game, trackID);
+        for (const char* carAIType : HardCodedAIDataFiles::kCarAITypes) {
+            const std::string file = HardCodedAIDataFiles::FileName(trackID, carAIType);
+            if (!fs::exists(root / file)) {
+                missing.push_back(file);
+            } else if (!road) {
+                problems.Add(file, "", fmt::format("is for {}, which is no track", trackID));
+            } else {
+                CheckHintTable(file, Engine::ReadFile(root / file), road->LapLength, problems);
+            }
+        }
+    }
+    const std::size_t tables =
+        std::size(HardCodedAIDataFiles::kTrackIds) * std::size(HardCodedAIDataFiles::kCarAITypes);
+    if (missing.size() == tables) {
+        problems.Notes.push_back("No hint table ships, so the computer drivers decide alone" + std::string(kRelearn) +
+                                 ".");
+        return;
+    }
+    for (const std::string& file : missing) problems.Add(file, "", std::string("is missing") + kRelearn);
+}
+
+void CheckSeedGhosts(const Game& game, const fs::path& root, AssetProblems& problems) {
+    const fs::path backend = root / "backend";
+    const Server::Configuration config = Server::Configuration::Load(backend);
+    const std::vector<std::string> roads = GhostRoads(Engine::ReadJsonFile(backend / "tracks.json"));
+    for (const auto& [road, ghosts] : config.SeedGhosts) {
+        if (std::ranges::find(roads, road) == roads.end()) {
+            problems.Add("backend/ghosts/" + road + ".json", "", "is for a road that serves no ghosts");
+        }
+    }
+    for (const std::string& roadID : roads) {
+        const std::string file = "backend/ghosts/" + roadID + ".json";
+        const auto seeds = config.SeedGhosts.find(roadID);
+        const std::optional<Road> road = RoadOf(game, roadID);
+        if (!road) {
+            problems.Add("backend/tracks.json", roadID, "serves ghosts but is no track");
+        } else if (seeds == config.SeedGhosts.end() || seeds->second.empty()) {
+            problems.Add(file, "ghosts", std::string("is missing, though the road serves ghosts") + kRerecord);
+        } else {
+            CheckGhostsOfRoad(file, seeds->second, *road, problems);
+        }
+    }
+}
+
+}  // namespace Brimvale::Tool::Checks
