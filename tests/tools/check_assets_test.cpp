@@ -117,6 +117,14 @@ TEST(CheckAssetsTest, EachKindOfFaultIsNamedWithItsFileAndField) {
         {"a road that serves ghosts without seeds",
          [](const fs::path& root) { fs::remove(root / "backend/ghosts/TRACK_SUNFRANCISCO.json"); },
          "backend/ghosts/TRACK_SUNFRANCISCO.json: ghosts: is missing"},
+        {"a car without its body",
+         [](const fs::path& root) {
+             ReplaceText(root / "CarConfigs/01_razorback.json", R"("cars/razorback")", R"("cars/nobody")");
+         },
+         "CarConfigs/01_razorback.json: modelTemplate: there is no asset \"cars/nobody\""},
+        {"a screen that nests a prefab that is gone",
+         [](const fs::path& root) { fs::remove(root / "screens/menu/race_banner.json"); },
+         "screens/home.json: children[0]/RaceButton.prefab: there is no prefab \"screens/menu/race_banner\""},
         {"an unknown field of the backend",
          [](const fs::path& root) { EditJson(root / "backend/constants.json", [](Json& file) { file["bogus"] = 1; }); },
          "backend/constants.json"},

@@ -1,10 +1,15 @@
 #include "vexel_tool/checks/asset_check.h"
 
+#include <fmt/format.h>
+
+#include <map>
+
 #include "app/game_host.h"
 #include "app/headless/headless_race.h"
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/scene/scene.h"
 #include "server/config/configuration.h"
 #include "vexel_tool/checks/asset_check_parts.h"
 
@@ -12,6 +17,8 @@ namespace Brimvale::Tool {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kPrefabPrefix = "prefab:";
 
 /// The roots that the game reads, with `root` in place of its hand-written assets and the built ones kept.
 std::vector<fs::path> RootsWith(const fs::path& root) {
@@ -51,6 +58,57 @@ void Guarded(AssetProblems& problems, Check check) {
     }
 }
 
+struct PrefabUse {
+    std::string File;
+    std::string Field;
+};
+
+/// Every template that some file names, with the first place that names it: through a "prefab:" reference or a car's
+/// "modelTemplate", or a track token's "Prefab". Nested prefabs ("prefab") load with the file that nests them, in its
+/// context.
+void FindPrefabUses(const Engine::Json& node, const std::string& file, const std::string& field,
+                    std::map<std::string, PrefabUse>& uses) {
+    const auto use = [&](const std::string& name) { uses.try_emplace(name, PrefabUse{file, field}); };
+    if (node.is_string()) {
+        const std::string& text = node.get_ref<const std::string&>();
+        if (text.starts_with(kPrefabPrefix)) use(text.substr(kPrefabPrefix.size()));
+    } else if (node.is_object()) {
+        for (const auto& [key, child] : node.items()) {
+            const std::string path = field.empty() ? key : field + "." + key;
+            if ((key == "modelTemplate" || key == "Prefab") && child.is_string()) {
+                uses.try_emplace(child.get<std::string>(), PrefabUse{file, path});
+            } else {
+                FindPrefabUses(child, file, path, uses);
+            }
+        }
+    } else if (node.is_array()) {
+        for (std::size_t index = 0; index < node.size(); ++index) {
+            FindPrefabUses(node[index], file, fmt::format("{}[{}]", field, index), uses);
+        }
+    }
+}
+
+/// Templates that the start does not reach, such as the cars' bodies, are loaded here so that their faults show too.
+void CheckPrefabs(const fs::path& root, AssetProblems& problems) {
+    std::map<std::string, PrefabUse> uses;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        const fs::path file = entry.path().lexically_relative(root);
+        if (entry.path().extension() != ".json" || *file.begin() == "backend") continue;
+        try {
+            FindPrefabUses(Engine::ReadJsonFile(entry.path()), file.generic_string(), "", uses);
+        } catch (const std::exception&) {
+            // Already named by the syntax check.
+        }
+    }
+    for (const auto& [name, use] : uses) {
+        try {
+            Engine::Scene::Current().LoadPrefab(name);
+        } catch (const std::exception& fault) {
+            problems.Add(use.File, use.Field, fault.what());
+        }
+    }
+}
+
 /// The whole game, up to its home screen, with everything it logs on the way.
 void CheckGame(const fs::path& root, AssetProblems& problems) {
     const Engine::LogListener listener([&](Engine::LogType type, const std::string& message) {
@@ -64,6 +122,7 @@ void CheckGame(const fs::path& root, AssetProblems& problems) {
         problems.Add("", "", std::string("The game does not start: ") + fault.what());
         return;
     }
+    CheckPrefabs(root, problems);
     Guarded(problems, [&] { Checks::CheckHintTables(host->GetGame(), root, problems); });
     Guarded(problems, [&] { Checks::CheckSeedGhosts(host->GetGame(), root, problems); });
 }
