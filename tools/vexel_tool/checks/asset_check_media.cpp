@@ -102,24 +102,21 @@ Json VisualConfiguration() {
 }
 
 /// A track's own record: the object that holds its TrackID.
-void FindTrackRecords(const Json& node, std::vector<std::pair<std::string, const Json*>>& found,
-                      const std::string& key = "") {
+void FindTrackRecords(const Json& node, std::vector<const Json*>& found) {
     if (node.is_object()) {
-        if (node.contains("TrackID")) found.emplace_back(key, &node);
-        for (const auto& [childKey, child] : node.items()) FindTrackRecords(child, found, childKey);
+        if (node.contains("TrackID")) found.push_back(&node);
+        for (const auto& [key, child] : node.items()) FindTrackRecords(child, found);
     } else if (node.is_array()) {
-        for (const Json& child : node) FindTrackRecords(child, found, key);
+        for (const Json& child : node) FindTrackRecords(child, found);
     }
 }
 
 void CheckTrackPictures(AssetProblems& problems) {
     for (const std::string& track : Assets::List("Tracks")) {
         const Json file = Raw(track);
-        std::vector<std::pair<std::string, const Json*>> records;
+        std::vector<const Json*> records;
         FindTrackRecords(file, records);
-        for (const auto& [component, record] : records) {
-            // A generated road has no picture field; its menus tile takes the generic one.
-            if (component == "ProceduralTrackComponent") continue;
+        for (const Json* record : records) {
             if (!Exists(record->value("TrackImage", Json()))) {
                 problems.Add(FileOf(track), "TrackImage", "names no picture");
             }
