@@ -69,7 +69,9 @@ void RecordGhosts(const Options& options) {
     const std::vector<std::string> roads = GhostRoads(Engine::ReadJsonFile(backend / "tracks.json"));
     const std::vector<std::string> names = RivalNames(backend);
     const std::vector<std::string> cars = CarIDs();
-    fs::create_directories(backend / "ghosts");
+    std::error_code failed;
+    fs::create_directories(backend / "ghosts", failed);
+    if (failed) throw std::runtime_error("Cannot write to " + (backend / "ghosts").string() + ".");
     std::size_t nextName = 0;
     for (std::size_t roadIndex = 0; roadIndex < roads.size(); ++roadIndex) {
         Json ghosts = Json::array();

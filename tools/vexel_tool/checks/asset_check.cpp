@@ -160,6 +160,12 @@ AssetProblems CheckAssets(const fs::path& folder) {
     Engine::Assets::SetRoots(Engine::AssetRoots());
 
     ShortenPaths(root, problems.Lines);
+    // The backend's files are read both on their own and by the ghost check, which then meets the same fault.
+    std::vector<std::string> unique;
+    for (std::string& line : problems.Lines) {
+        if (std::ranges::find(unique, line) == unique.end()) unique.push_back(std::move(line));
+    }
+    problems.Lines = std::move(unique);
     return problems;
 }
 
