@@ -118,7 +118,7 @@ std::optional<std::string> StaleReason(const std::vector<std::uint8_t>& bytes, c
     const float finish = road.LapLength * static_cast<float>(road.Laps);
     const float shortfall = finish - furthest;
     if (shortfall < -kFinishSlack || shortfall > kFinishSlack + kFlightUncertainty * flown) {
-        return fmt::format("it ends {:.0f} m from the finish, {:.0f} m away", furthest - finish, finish);
+        return fmt::format("it ends at {:.0f} m, but the finish is at {:.0f} m", furthest, finish);
     }
     return std::nullopt;
 }
