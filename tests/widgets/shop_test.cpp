@@ -83,6 +83,26 @@ TEST_F(ShopTest, StoreGemsMakeCardsAffordableAndABoughtCarIsSelected) {
     EXPECT_EQ(TheGame().LocalPlayerCarConfigIndex, 6);
 }
 
+TEST_F(ShopTest, GemsAndCoinsBuyWhatTheyCoverAndAShortfallIsRefusedWithoutARequest) {
+    const PlayerAccountDetails before = Account();
+    Play("tap OffersTab\ntap TICKETS_3\nwait-text \"Three tickets for challenges.\"\ntap PurchaseDialog/Buy\nwait 1");
+    EXPECT_EQ(Account().gems(), before.gems() - 10);
+    EXPECT_EQ(Account().tickets(), before.tickets() + 3);
+
+    Play("tap EnergyTab\ntap ENERGY_SIP\nwait 1");
+    EXPECT_EQ(Account().cash(), before.cash() - 150);
+    EXPECT_EQ(Account().energy(), before.energy() + 5);
+
+    int purchases = 0;
+    const auto counter = PurchaseConfirmationDialog::CurrencySpentOnShopItem.Subscribe([&] { ++purchases; });
+    Play(
+        "tap OffersTab\ntap PARTS_RAZORBACK\nwait-text \"You can't afford this yet\"\ntap PurchaseDialog/Buy\n"
+        "wait-text \"Not enough funds\"\ntap OK\nwait-gone \"Not enough funds\"\nwait 1");
+    EXPECT_EQ(purchases, 0);
+    EXPECT_EQ(Account().cash(), before.cash() - 150);
+    EXPECT_EQ(Account().VirtualGoods.AmountOrZero("CAR_RAZORBACK"), before.VirtualGoods.AmountOrZero("CAR_RAZORBACK"));
+}
+
 TEST_F(ShopTest, ACardIgnoresTapsWhileItsPurchaseIsUnderWay) {
     OnlineServices::Current().Connection().FailNext("BUYVIRTUALGOOD", Sdk::InjectedFailure::LoseAnswer);
     Account().cash() = 1000;
