@@ -1,3 +1,4 @@
+#include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "menus/hub/menu_manager.h"
 #include "widgets/menu_fixture.h"
@@ -5,7 +6,133 @@
 namespace Brimvale {
 namespace {
 
-class HubTest : public MenuTest {};
+class HubTest : public MenuTest {
+protected:
+    static void Tap(const ButtonRef& button) {
+        ASSERT_TRUE(button);
+        button->OnPress({0, 0});
+        button->OnRelease(true);
+    }
+};
+
+template <class T>
+bool Filled(const Engine::Ref<T>& reference) {
+    return static_cast<bool>(reference);
+}
+template <class T>
+bool Filled(const std::vector<T>& list) {
+    return !list.empty();
+}
+
+// Screens show nothing, or controls do nothing, for a reference that the scene leaves out: no message says so.
+#define HUB_REFERENCE(name) std::pair<std::string_view, bool>(#name, Filled(hub.name))
+
+TEST_F(HubTest, TheShippedSceneFillsEveryReferenceOfTheHub) {
+    const MenuManager& hub = *MenuManager::Instance();
+    const std::pair<std::string_view, bool> references[] = {
+        HUB_REFERENCE(SplashScreenGO),
+        HUB_REFERENCE(PlayerSupportDialogTemplate),
+        HUB_REFERENCE(NetworkProblemDialog),
+        HUB_REFERENCE(notEnoughCurrencyDialog),
+        HUB_REFERENCE(rewardChestUnlockConfirmDialog),
+        HUB_REFERENCE(RewardedVideoDisplayer),
+        HUB_REFERENCE(VehicleLockedDialog),
+        HUB_REFERENCE(UpdateAvailableDialog),
+        HUB_REFERENCE(homeScreenButton),
+        HUB_REFERENCE(challengesScreenButton),
+        HUB_REFERENCE(collectionScreenButton),
+        HUB_REFERENCE(rewardCardsScreenButton),
+        HUB_REFERENCE(shopScreenButton),
+        HUB_REFERENCE(backToHomeScreenButton),
+        HUB_REFERENCE(mainNavigationBar),
+        HUB_REFERENCE(loginScreenLoadingScreenGO),
+        HUB_REFERENCE(loginScreenGO),
+        HUB_REFERENCE(LoginScreenPlayerSupportButton),
+        HUB_REFERENCE(acceptTermsOfServiceGO),
+        HUB_REFERENCE(skipFTUEButton),
+        HUB_REFERENCE(acceptTermsOfServicePlayerNameText),
+        HUB_REFERENCE(mainMenuGO),
+        HUB_REFERENCE(gemsValue),
+        HUB_REFERENCE(cashValue),
+        HUB_REFERENCE(ticketsValue),
+        HUB_REFERENCE(energyUiElement),
+        HUB_REFERENCE(energyCurrencyContainer),
+        HUB_REFERENCE(energyCurrencySpacer),
+        HUB_REFERENCE(RewardCardsNewStuffElement),
+        HUB_REFERENCE(ChallengesNewStuffElement),
+        HUB_REFERENCE(ShopNewStuffElement),
+        HUB_REFERENCE(ShopTracksNewStuffElement),
+        HUB_REFERENCE(homeScreenGO),
+        HUB_REFERENCE(playerName),
+        HUB_REFERENCE(HomeScreenNews),
+        HUB_REFERENCE(timedRewardChestsPerSlot),
+        HUB_REFERENCE(viewRewardChestItemsScreenGO),
+        HUB_REFERENCE(OptionsScreenTemplate),
+        HUB_REFERENCE(RewardCardsDisplayTemplate),
+        HUB_REFERENCE(LeaderboardScreenGO),
+        HUB_REFERENCE(LeaderboardDisplay),
+        HUB_REFERENCE(collectionScreenGO),
+        HUB_REFERENCE(collectionScreenCarListContainer),
+        HUB_REFERENCE(collectionScreenCarTemplate),
+        HUB_REFERENCE(collectionScreenSortLabel),
+        HUB_REFERENCE(raceScreenGO),
+        HUB_REFERENCE(homeTracksRoot),
+        HUB_REFERENCE(homeTrackButtonTemplate),
+        HUB_REFERENCE(vehicleSelectionAnimator),
+        HUB_REFERENCE(CarModelImage),
+        HUB_REFERENCE(CarLockedObject),
+        HUB_REFERENCE(NewVehicleHighlightObject),
+        HUB_REFERENCE(CarName),
+        HUB_REFERENCE(CarDescription),
+        HUB_REFERENCE(CarDifficulty),
+        HUB_REFERENCE(CarDifficultyWrapper),
+        HUB_REFERENCE(waitForPlayersGO),
+        HUB_REFERENCE(waitForPlayersTimer),
+        HUB_REFERENCE(waitForPlayersCount),
+        HUB_REFERENCE(ServerErrorMessage),
+        HUB_REFERENCE(WaitStateSupportButton),
+        HUB_REFERENCE(battleResultScreen),
+        HUB_REFERENCE(battle),
+        HUB_REFERENCE(battleCountdownGO),
+        HUB_REFERENCE(trackStartInfos),
+        HUB_REFERENCE(battleInputTexts),
+        HUB_REFERENCE(SpeedometerArrow),
+        HUB_REFERENCE(BoostGauge),
+        HUB_REFERENCE(SpeedMPH),
+        HUB_REFERENCE(CurrentGear),
+        HUB_REFERENCE(RPMValue),
+        HUB_REFERENCE(battleRaceTimerValue),
+        HUB_REFERENCE(battleRacePosition),
+        HUB_REFERENCE(battleLapCounterValue),
+        HUB_REFERENCE(stuntPointsText),
+        HUB_REFERENCE(stuntPointsReasonText),
+        HUB_REFERENCE(ItemButtons),
+        HUB_REFERENCE(MiniMapImage),
+        HUB_REFERENCE(AirTimeTrackers),
+        HUB_REFERENCE(DriftingTutorialElements),
+        HUB_REFERENCE(AccelerationTutorialElements),
+        HUB_REFERENCE(NiceDriftingTutorialElement),
+    };
+    for (const auto& [name, filled] : references) EXPECT_TRUE(filled) << name;
+    EXPECT_EQ(hub.timedRewardChestsPerSlot.size(), 4u);
+    for (const auto& slot : hub.timedRewardChestsPerSlot) EXPECT_TRUE(slot);
+}
+
+TEST_F(HubTest, TheControlsThatStartHiddenAreBoundToTheHub) {
+    MenuManager& hub = *MenuManager::Instance();
+    int skips = 0;
+    const Engine::Subscription skip = hub.SkipFTUEClicked.Subscribe([&skips] { ++skips; });
+    Tap(hub.skipFTUEButton);
+    EXPECT_EQ(skips, 1);
+
+    for (const ObjectRef& support : {hub.LoginScreenPlayerSupportButton, hub.WaitStateSupportButton}) {
+        ASSERT_TRUE(support);
+        Tap(support->GetComponent<Engine::Ui::Button>());
+        EXPECT_TRUE(hub.IsPlayerSupportDialogOpen());
+        Play("tap \"Close\"\nwait 0.5");
+        EXPECT_FALSE(hub.IsPlayerSupportDialogOpen());
+    }
+}
 
 TEST_F(HubTest, ACounterThatChangesAgainMidFlashGoesBackToItsOwnColour) {
     const Engine::Ui::Label& coins = *MenuManager::Instance()->cashValue;
