@@ -7,8 +7,10 @@ namespace {
 
 Engine::Coroutine RunCurve(Engine::KeyedCurve curve, std::function<void(float)> step, std::function<void()> end) {
     const float duration = curve.LastTime();
-    for (float elapsed = 0; elapsed < duration; elapsed += Engine::Time::DeltaTime()) {
+    // A step uses up the duration of the frame that shows it.
+    for (float elapsed = 0; elapsed < duration;) {
         step(curve.Evaluate(Engine::Clamp01(elapsed / duration)));
+        elapsed += Engine::Time::DeltaTime();
         co_await Engine::NextFrame();
     }
     end();

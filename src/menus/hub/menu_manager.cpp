@@ -97,6 +97,7 @@ void MenuManager::SetVehicleIsLocked(bool value) {
 }
 
 void MenuManager::SetVehicleRarity(int rarity) {
+    vehicleRarity = rarity;
     if (vehicleSelectionAnimator) vehicleSelectionAnimator->SetInteger("VehicleRarity", rarity);
 }
 

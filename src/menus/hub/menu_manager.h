@@ -40,6 +40,7 @@ public:
     void ChangeCarModelImage(SpritePtr sprite);
     bool VehicleIsLocked() const { return vehicleIsLocked; }
     void SetVehicleIsLocked(bool value);
+    int VehicleRarity() const { return vehicleRarity; }
     void SetVehicleRarity(int rarity);
 
     // The currency counters. Giving one the value that it already has does nothing.
@@ -86,6 +87,7 @@ private:
     AnimatedCounter maxEnergy;
     Engine::ActionQueue actionQueue;
     Engine::Ref<PlayerSupportRequestDialog> existingPlayerSupportDialog;
+    int vehicleRarity = 0;
     bool vehicleIsLocked = false;
 };
 

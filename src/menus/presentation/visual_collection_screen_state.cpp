@@ -12,6 +12,29 @@
 #include "widgets/common/ui.h"
 
 namespace Brimvale {
+namespace {
+
+using SortMode = VisualCollectionScreenState::SortMode;
+
+const char* SortModeName(SortMode mode) {
+    switch (mode) {
+        case SortMode::Level: return "Level";
+        case SortMode::Power: return "Power";
+        case SortMode::Rarity: break;
+    }
+    return "Rarity";
+}
+
+auto CompareFor(SortMode mode) {
+    switch (mode) {
+        case SortMode::Level: return CarInfoEntry::CarInfoLevelCompareDesc;
+        case SortMode::Power: return CarInfoEntry::CarInfoPowerCompareDesc;
+        case SortMode::Rarity: break;
+    }
+    return CarInfoEntry::CarInfoRarityCompareDesc;
+}
+
+}  // namespace
 
 VisualCollectionScreenState::VisualCollectionScreenState(CollectionScreenState& collectionScreenState,
                                                          ShopScreenState& shopScreenState)
@@ -40,7 +63,7 @@ void VisualCollectionScreenState::OnSortClicked() {
 
 void VisualCollectionScreenState::UpdateCarCards(bool reuseExistingGOs) {
     MenuManager& hub = Hub();
-    SetText(hub.collectionScreenSortLabel, sortMode == SortMode::Rarity ? "Rarity" : "Level");
+    SetText(hub.collectionScreenSortLabel, SortModeName(sortMode));
     if (!reuseExistingGOs) DestroyChildren(hub.collectionScreenCarListContainer);
     for (const CarInfoEntry& entry : SortedEntries()) {
         reuseExistingGOs ? UpdateCarCardAndMoveToLast(entry) : AddCarCard(entry);
@@ -57,8 +80,7 @@ std::vector<CarInfoEntry> VisualCollectionScreenState::SortedEntries() const {
         if (std::ranges::find(entries, car->VehicleID, &CarInfoEntry::ShortCode) != entries.end()) continue;
         entries.push_back(CarInfoEntry::CreateEntry(*Game.GameConstants, car->VehicleID, 0));
     }
-    const auto compare =
-        sortMode == SortMode::Rarity ? CarInfoEntry::CarInfoRarityCompareDesc : CarInfoEntry::CarInfoLevelCompareDesc;
+    const auto compare = CompareFor(sortMode);
     std::ranges::sort(entries, [compare](const auto& a, const auto& b) { return compare(a, b) < 0; });
     return entries;
 }

@@ -14,7 +14,8 @@ struct CarInfoEntry;
 /// A card for every car, owned or not. The cards show the account as it was at the last entry or sort.
 class VisualCollectionScreenState final : public MenuView {
 public:
-    enum class SortMode { Rarity, Level };
+    /// The sort button goes between rarity and level only.
+    enum class SortMode { Rarity, Level, Power };
 
     VisualCollectionScreenState(CollectionScreenState& collectionScreenState, ShopScreenState& shopScreenState);
 
