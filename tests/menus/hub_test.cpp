@@ -1,7 +1,13 @@
+#include <thread>
+
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
+#include "menus/flow/main_menu_state.h"
 #include "menus/hub/menu_manager.h"
+#include "support/log_capture.h"
+#include "widgets/dialogs/network_problem_dialog.h"
 #include "widgets/menu_fixture.h"
+#include "widgets/shop/energy_ui_element.h"
 
 namespace Brimvale {
 namespace {
@@ -132,6 +138,81 @@ TEST_F(HubTest, TheControlsThatStartHiddenAreBoundToTheHub) {
         Play("tap \"Close\"\nwait 0.5");
         EXPECT_FALSE(hub.IsPlayerSupportDialogOpen());
     }
+}
+
+TEST_F(HubTest, ACounterEasesToItsNewValueAndAChangeMidWayStartsFromTheValueLastGiven) {
+    const Engine::Ui::Label& gems = *MenuManager::Instance()->gemsValue;
+    Account().gems() = 100;
+    Play("wait 1.5");
+    ASSERT_EQ(gems.Text(), "100");
+
+    Account().gems() = 160;
+    std::vector<int> shown;
+    for (int frame = 0; frame < 65; ++frame) {
+        Play("wait 0.0167");
+        shown.push_back(std::stoi(gems.Text()));
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(shown));
+    EXPECT_LE(shown[4], 101);  // Slow at first,
+    EXPECT_NEAR(shown[29], 130, 3);
+    EXPECT_LT(shown[50], 160);
+    EXPECT_EQ(shown[61], 160);  // and there after one second.
+
+    Account().gems() = 200;
+    Play("wait 0.5");
+    ASSERT_LT(std::stoi(gems.Text()), 195);
+    Account().gems() = 100;
+    Play("wait 0.05");
+    EXPECT_EQ(gems.Text(), "200");
+    Play("wait 1.5");
+    EXPECT_EQ(gems.Text(), "100");
+}
+
+TEST_F(HubTest, TakingEnergyShowsTheRestAndRunsTheFollowUpOnce) {
+    MenuManager& hub = *MenuManager::Instance();
+    const Engine::Ui::Label& energy = *hub.energyUiElement->EnergyText;
+    Account().energy() = 20;
+    Play("wait 1.5");
+    ASSERT_EQ(energy.Text(), "20");
+
+    int followUps = 0;
+    hub.DecreaseEnergyValue(0, true, [&followUps] { ++followUps; });
+    EXPECT_EQ(followUps, 1);
+    EXPECT_EQ(energy.Text(), "20");
+
+    hub.DecreaseEnergyValue(5, true, [&followUps] { ++followUps; });
+    Account().energy() = 15;
+    Play("wait 0.5");
+    EXPECT_EQ(followUps, 1);
+    Play("wait 1");
+    EXPECT_EQ(followUps, 2);
+    EXPECT_EQ(energy.Text(), "15");
+}
+
+TEST_F(HubTest, ANetworkProblemReportedFromAnotherThreadOpensTheDialogOnTheNextFrame) {
+    MenuManager& hub = *MenuManager::Instance();
+    bool retried = false;
+    std::thread([&] { hub.OpenNetworkProblemDialog([&retried] { retried = true; }); }).join();
+    EXPECT_FALSE(hub.NetworkProblemDialog->Object().ActiveSelf());
+    Play("wait 0.5\ntap \"Retry\"\nwait 0.5");
+    EXPECT_TRUE(retried);
+}
+
+TEST_F(HubTest, ASecondHubIsDestroyedAndTheFirstKeepsItsListeners) {
+    const Engine::Ref<MenuManager> first = MenuManager::Instance();
+    Testing::LogCapture log;
+    Engine::Scene& scene = Engine::Scene::Current();
+    Engine::GameObject& second = scene.CreateDetached("SecondHub");
+    second.AddComponent<MenuManager>();
+    const ObjectRef secondRef(&second);
+    scene.Attach(second, nullptr);
+    Play("expect-error \"MenuManager already exists in the scene!\"\nwait 0.1");
+    EXPECT_THAT(log.Errors, testing::ElementsAre("MenuManager already exists in the scene!"));
+    EXPECT_EQ(MenuManager::Instance(), first);
+    EXPECT_FALSE(secondRef);
+
+    Play("tap \"Collection\"\nwait 0.5");
+    EXPECT_EQ(Menu().Screens().CurrentStateName(), "CollectionScreenState");
 }
 
 TEST_F(HubTest, ACounterThatChangesAgainMidFlashGoesBackToItsOwnColour) {
