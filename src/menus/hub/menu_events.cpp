@@ -45,12 +45,10 @@ void MenuEvents::DescribeHandlers(Engine::Fields& f) {
     raises("OnResetInput", ResetInput);
     raises("OnQuitBattleClicked", QuitBattleClicked);
     raises("OnResetCarButton", ResetCarButton);
-
-    int slot = 0;
-    for (const char* handler : {"OnTimedChest1stSlotClicked", "OnTimedChest2ndSlotClicked",
-                                "OnTimedChest3rdSlotClicked", "OnTimedChest4thSlotClicked"}) {
-        f.Operation(handler, [this, slot = slot++] { TimedRewardChestSlotClicked(slot); });
-    }
+    raises("OnTimedChest1stSlotClicked", TimedRewardChestSlot0Clicked);
+    raises("OnTimedChest2ndSlotClicked", TimedRewardChestSlot1Clicked);
+    raises("OnTimedChest3rdSlotClicked", TimedRewardChestSlot2Clicked);
+    raises("OnTimedChest4thSlotClicked", TimedRewardChestSlot3Clicked);
 }
 
 }  // namespace Brimvale

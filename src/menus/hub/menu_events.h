@@ -34,7 +34,10 @@ struct MenuEvents {
     // Within the screens.
     MenuAction CloseViewLastChestItemsScreenClicked;
     MenuAction CollectionSortButtonClicked;
-    Engine::Event<int> TimedRewardChestSlotClicked;  ///< With the slot, 0 to 3.
+    MenuAction TimedRewardChestSlot0Clicked;
+    MenuAction TimedRewardChestSlot1Clicked;
+    MenuAction TimedRewardChestSlot2Clicked;
+    MenuAction TimedRewardChestSlot3Clicked;
     MenuAction TimedRewardChestUnlockConfirmAccepted;
     MenuAction TimedRewardChestUnlockConfirmCancelled;
     Engine::Event<const std::string&, int> RewardCardCollectButtonClicked;  ///< With the card and the task index.

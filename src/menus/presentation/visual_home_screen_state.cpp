@@ -62,7 +62,12 @@ std::string ReplaceAll(std::string text, std::string_view placeholder, std::stri
 
 VisualHomeScreenState::VisualHomeScreenState(HomeScreenState& homeScreen)
     : MenuView(homeScreen.Game), homeScreen(homeScreen) {
-    hubEvents += Hub().TimedRewardChestSlotClicked.Subscribe([this](int slot) { TimedRewardChestAction(slot); });
+    MenuManager& hub = Hub();
+    int slot = 0;
+    for (MenuEvents::MenuAction* clicked : {&hub.TimedRewardChestSlot0Clicked, &hub.TimedRewardChestSlot1Clicked,
+                                            &hub.TimedRewardChestSlot2Clicked, &hub.TimedRewardChestSlot3Clicked}) {
+        hubEvents += clicked->Subscribe([this, slot = slot++] { TimedRewardChestAction(slot); });
+    }
     hubEvents += Hub().TimedRewardChestUnlockConfirmAccepted.Subscribe([this] { UnlockConfirmAccepted(); });
     hubEvents += Hub().TimedRewardChestUnlockConfirmCancelled.Subscribe([this] { CloseConfirmDialog(); });
 }
