@@ -14,6 +14,8 @@ namespace Brimvale {
 /// code subscribes to the event, or raises it by calling it.
 struct MenuEvents {
     using MenuAction = Engine::Event<>;
+    using RewardCardAction = Engine::Event<const std::string&, int>;  ///< With the card and the task index.
+    using ItemButtonAction = Engine::Event<int>;                      ///< With the item's slot.
 
     // Signing in.
     MenuAction SkipFTUEClicked;
@@ -40,7 +42,7 @@ struct MenuEvents {
     MenuAction TimedRewardChestSlot3Clicked;
     MenuAction TimedRewardChestUnlockConfirmAccepted;
     MenuAction TimedRewardChestUnlockConfirmCancelled;
-    Engine::Event<const std::string&, int> RewardCardCollectButtonClicked;  ///< With the card and the task index.
+    RewardCardAction RewardCardCollectButtonClicked;
     MenuAction PreviousVehicle;
     MenuAction NextVehicle;
     MenuAction MainmenuLoaded;
@@ -58,8 +60,8 @@ struct MenuEvents {
     MenuAction BrakeDraggedRight;
     MenuAction UpShiftClicked;
     MenuAction DownShiftClicked;
-    Engine::Event<int> ItemButtonDown;  ///< With the item's slot.
-    Engine::Event<int> ItemButtonUp;
+    ItemButtonAction ItemButtonDown;
+    ItemButtonAction ItemButtonUp;
     MenuAction ResetInput;  ///< All controls are released at once.
     MenuAction QuitBattleClicked;
     MenuAction ResetCarButton;
