@@ -9,7 +9,6 @@ namespace Brimvale {
 namespace {
 
 using testing::Contains;
-using testing::Field;
 
 TEST(SeedGhostsTest, AGhostDuelIsRacedAgainstASeedGhostOfItsRoad) {
     GameHost host;

@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <optional>
 
 #include "app/game_host.h"
 #include "app/headless/headless_race.h"
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
+#include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
 #include "server/config/configuration.h"
@@ -74,7 +76,7 @@ void FindPrefabUses(const Engine::Json& node, const std::string& file, const std
         if (text.starts_with(kPrefabPrefix)) use(text.substr(kPrefabPrefix.size()));
     } else if (node.is_object()) {
         for (const auto& [key, child] : node.items()) {
-            const std::string path = field.empty() ? key : field + "." + key;
+            const std::string path = field.empty() ? key : fmt::format("{}.{}", field, key);
             if ((key == "modelTemplate" || key == "Prefab") && child.is_string()) {
                 uses.try_emplace(child.get<std::string>(), PrefabUse{file, path});
             } else {
@@ -94,11 +96,14 @@ void CheckPrefabs(const fs::path& root, AssetProblems& problems) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
         const fs::path file = entry.path().lexically_relative(root);
         if (entry.path().extension() != ".json" || *file.begin() == "backend") continue;
+        // A file that does not parse is already named by the syntax check.
+        std::optional<Engine::Json> document;
         try {
-            FindPrefabUses(Engine::ReadJsonFile(entry.path()), file.generic_string(), "", uses);
+            document = Engine::ReadJsonFile(entry.path());
         } catch (const std::exception&) {
-            // Already named by the syntax check.
+            continue;
         }
+        FindPrefabUses(*document, file.generic_string(), "", uses);
     }
     for (const auto& [name, use] : uses) {
         try {

@@ -51,7 +51,7 @@ bool IsScore(char c) {
 void CheckHintTable(const std::string& file, const std::string& text, float lapLength, AssetProblems& problems) {
     std::string cells;
     std::ranges::copy_if(text, std::back_inserter(cells), [](char c) { return c != '\n' && c != '\r'; });
-    constexpr auto kRowChars = static_cast<std::size_t>(AIData::NumEntriesPerString * AIData::NumBytesPerEntry);
+    constexpr auto kRowChars = std::size_t{AIData::NumEntriesPerString} * std::size_t{AIData::NumBytesPerEntry};
     if (cells.size() % kRowChars != 0) problems.Add(file, "rows", "end in an incomplete row");
 
     const std::size_t rows = cells.size() / kRowChars;
