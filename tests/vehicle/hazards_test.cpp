@@ -164,6 +164,30 @@ TEST(Resets, ACarOnItsRoofIsPutBackOnItsWheels) {
     EXPECT_FALSE(car.IsCarUpsideDown());
 }
 
+TEST(Resets, ACarStandingOnItsNoseOrTailIsPutBackOnItsWheels) {
+    const struct {
+        const char* Name;
+        Quaternion Turn;
+    } cases[] = {
+        {"on its tail", Quaternion::AngleAxis(-80, WorldConfig.Right)},
+        {"on its nose", Quaternion::AngleAxis(80, WorldConfig.Right)},
+    };
+    for (const auto& [name, turn] : cases) {
+        SCOPED_TRACE(name);
+        DrivingRig rig(Strip());
+        auto& driver = AddSettledCar(rig, {0, 200});
+        auto& car = driver.Car;
+        driver.Input.Current = IBattleInput::AccelerateBit;
+        car.SetCarPhysicsPosition(car.CarPosition() + WorldConfig.Up * 2, turn * car.CarOrientation());
+
+        const float secs = rig.RunUntil([&] { return car.NumCarResets == 1; }, 10);
+        EXPECT_GT(secs, 3);
+        EXPECT_LT(secs, 4);
+        rig.Run(3);
+        EXPECT_TRUE(car.AllWheelsInContact);
+    }
+}
+
 /// One car rolls at 30 m/s into another that is parked.
 struct Shunt {
     explicit Shunt(bool playerIsBehind)

@@ -212,6 +212,7 @@ private:
     float currentDriftDuration = 0;
 
     bool prevIsGrindingWall = false;
+    float strandedTime = 0;                         ///< s the chassis has touched the road with no wheel down.
     float bounceReductionCounter = 0;               ///< s
     float collisionOptimizationRequestCounter = 0;  ///< s
     bool usingOptimizedCollisionMask = false;

@@ -14,6 +14,9 @@ namespace {
 
 constexpr float kLostBelowHeight = -3;                        ///< m from the road's plane.
 constexpr float kMaxAirTimeOutsideOfTrackBeforeReset = 1.1f;  ///< s
+/// A chassis that has lain on the road this long without a wheel on it (on its side, or standing on its nose or
+/// tail) cannot drive off again by itself.
+constexpr float kMaxStrandedTimeBeforeReset = 3;  ///< s
 
 constexpr float kEarliestResetDistance = 2;  ///< m from the start.
 constexpr float kResetSetBack = 60;          ///< m behind the car at which the search for safe road starts.
@@ -53,9 +56,12 @@ void BulletCarPhysics::DetectOutsideOfTrackBoundary(float deltaTimeSecs) {
         CalcApproxVehicleHeightOnRoad() < kLostBelowHeight || (IsOutsideTrack() && !outsideOfTrackOnSideWithGravel);
     const bool isLost = hasNoGroundBelow && !AllWheelsInContact;
     outsideOfTrackAirTime = isLost ? outsideOfTrackAirTime + deltaTimeSecs : 0;
+    const bool isStranded = IsCollidingWithRoad && WheelsTouchingGround == 0;
+    strandedTime = isStranded ? strandedTime + deltaTimeSecs : 0;
 
     const bool fellOffTheWorld = Vector3::Dot(car.Position.Position, WorldConfig.Up) <= WorldConfig.GroundPlaneHeight;
-    if (outsideOfTrackAirTime > kMaxAirTimeOutsideOfTrackBeforeReset || fellOffTheWorld) {
+    if (outsideOfTrackAirTime > kMaxAirTimeOutsideOfTrackBeforeReset || strandedTime > kMaxStrandedTimeBeforeReset ||
+        fellOffTheWorld) {
         ResetCarToRoadSurface(true);
         OutsideOfTrackReset();
     }
@@ -99,6 +105,7 @@ void BulletCarPhysics::ParkOnRacingLine(float distance) {
     grindingWallCounter = 0;
     outsideOfTrackCounter = 0;
     outsideOfTrackAirTime = 0;
+    strandedTime = 0;
     outsideOfTrackOnSideWithGravel = false;
     onRoofCounter = 0;
 }
