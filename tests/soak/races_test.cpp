@@ -9,7 +9,11 @@
 #include "engine/base/random.h"
 #include "race/battle_player.h"
 #include "race/battle_state.h"
+#include "services/account/currency.h"
+#include "services/account/player_account_details.h"
+#include "services/backend/backend.h"
 #include "support/soak.h"
+#include "track/track_meta_data.h"
 
 namespace Brimvale {
 namespace {
@@ -65,18 +69,36 @@ TEST(Soak, RacesWithRandomControlsOnEveryTrackStaySoundAndLeakNothing) {
         for (auto&& released : input.ItemButtonUpFlags) released = random.Value() < 0.02f;
     });
 
+    // A ghost track is entered through the backend, which charges for it. Energy comes back with time, but tickets
+    // do not, and a race that is quit earns none: once the player has spent them, such a track gives its turn to the
+    // next one.
+    SignIn(host);
+    const Engine::Future<std::vector<TrackMetaData>> listing = game.Backend.GetTracksList();
+    host.RunUntil([&] { return listing.IsCompleted(); }, 10);
+    ASSERT_TRUE(listing.Succeeded());
+    std::set<std::string> payInTickets;
+    for (const TrackMetaData& listed : listing.Value())
+        if (listed.IsGhostTrack && listed.Cost.AmountOrZero(Currency::kTickets) > 0)
+            payInTickets.insert(listed.TrackID);
+    int ticketRaces = 0;
+
     constexpr int kWarmUpRaces = 50;
     const auto trackCount = static_cast<int>(game.TrackConfigs().size());
     const int races = Testing::Rounds(trackCount, 1000);
     size_t warmedUpBytes = 0;
     for (int number = 0; number < races && !HasFailure(); ++number) {
-        const std::string track = game.TrackConfigs()[number % trackCount].TrackID;
+        if (!game.Player.accountDetails) SignIn(host);
+        int trackIndex = number;
+        while (payInTickets.contains(game.TrackConfigs()[trackIndex % trackCount].TrackID) &&
+               game.Player.accountDetails->tickets() == 0)
+            ++trackIndex;
+        const std::string track = game.TrackConfigs()[trackIndex % trackCount].TrackID;
         const std::string car =
             Game::AllCarConfigs[random.Range(0, static_cast<int>(Game::AllCarConfigs.size()))]->VehicleID;
         SCOPED_TRACE(fmt::format("race {}: {} on {}", number, car, track));
-        if (!game.Player.accountDetails) SignIn(host);
         // A ghost track is entered through the backend, which charges energy.
         host.App().SimulatedClock().Advance(3600);
+        if (payInTickets.contains(track)) ++ticketRaces;
         RequestRace(host, {.TrackID = track, .CarID = car});
 
         RaceWatch watch;
@@ -92,6 +114,7 @@ TEST(Soak, RacesWithRandomControlsOnEveryTrackStaySoundAndLeakNothing) {
     }
 
     EXPECT_EQ(errors, 0);
+    RecordProperty("races_paid_in_tickets", std::to_string(ticketRaces));
     if (warmedUpBytes > 0) {
         RecordProperty("bytes_after_warm_up", std::to_string(warmedUpBytes));
         RecordProperty("bytes_at_end", std::to_string(BytesInUse()));
