@@ -31,6 +31,9 @@ public:
     /// The table for that track and kind of car; an empty one is added when there is none.
     AIData& Table(const std::string& trackId, const std::string& carAIType);
 
+    /// Drops the samples that learning has taken but not yet written, so that the next race learns afresh.
+    void DiscardUnwrittenSamples() { learningInProgress.clear(); }
+
     /// Copies the driving of everyone but the computer drivers into the tables. Only tools switch it on.
     bool LearningMode = false;
 

@@ -1,7 +1,5 @@
 #include "race/ai/hard_coded_ai_data_files.h"
 
-#include "engine/base/files.h"
-
 namespace Brimvale::HardCodedAIDataFiles {
 
 std::string FileName(const std::string& trackId, const std::string& carAIType) {
@@ -9,11 +7,7 @@ std::string FileName(const std::string& trackId, const std::string& carAIType) {
 }
 
 std::string Read(const std::string& trackId, const std::string& carAIType) {
-    for (const std::filesystem::path& root : Engine::AssetRoots()) {
-        const std::filesystem::path file = root / FileName(trackId, carAIType);
-        if (std::filesystem::exists(file)) return Engine::ReadFile(file);
-    }
-    return "";
+    return std::string(Embedded(FileName(trackId, carAIType)));
 }
 
 }  // namespace Brimvale::HardCodedAIDataFiles

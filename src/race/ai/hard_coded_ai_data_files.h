@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
-/// The hint tables that ship with the game: a text asset for each circuit and kind of car.
+/// The hint tables that ship with the game: a text asset for each circuit and kind of car, which the build copies into
+/// the program.
 namespace Brimvale::HardCodedAIDataFiles {
 
 inline constexpr std::array kTrackIds = {"TRACK_FREEWAYFEVER", "TRACK_SUNFRANCISCO", "TRACK_JURASSICTRACK",
@@ -18,5 +20,8 @@ std::string FileName(const std::string& trackId, const std::string& carAIType);
 
 /// The table's text; empty when there is no such file.
 std::string Read(const std::string& trackId, const std::string& carAIType);
+
+/// The text of an asset below the hints folder, as the program was built with it; empty when there was none.
+std::string_view Embedded(std::string_view fileName);
 
 }  // namespace Brimvale::HardCodedAIDataFiles
