@@ -5,7 +5,7 @@ set(entries "")
 foreach(table IN LISTS tables)
     get_filename_component(name ${table} NAME)
     file(READ ${table} text)
-    string(APPEND entries "    {\"hints/${name}\", R\"table(${text})table\"},\n")
+    string(APPEND entries "    {\"hints/${name}\"sv, R\"table(${text})table\"sv},\n")
 endforeach()
 file(WRITE ${OUTPUT}.new "// Made by the build from assets/hints; edits are lost.
 #include <algorithm>
@@ -18,8 +18,10 @@ file(WRITE ${OUTPUT}.new "// Made by the build from assets/hints; edits are lost
 namespace Brimvale::HardCodedAIDataFiles {
 namespace {
 
+using namespace std::string_view_literals;
+
 constexpr std::pair<std::string_view, std::string_view> kTables[] = {
-    {\"\", \"\"},
+    {\"\"sv, \"\"sv},
 ${entries}};
 
 }  // namespace
