@@ -92,10 +92,14 @@ TEST(HintLearningTest, ADroppedRaceLeavesNothingInTheTable) {
 }
 
 TEST(HintLearningTest, TheProgramCarriesTheShippedTables) {
-    const std::string file = HardCodedAIDataFiles::FileName(kTrack, "Generic");
-    const std::string shipped = Engine::ReadFile(Engine::AssetRoots().at(0) / file);
-    EXPECT_FALSE(shipped.empty());
-    EXPECT_EQ(HardCodedAIDataFiles::Read(kTrack, "Generic"), shipped);
+    for (const char* track : HardCodedAIDataFiles::kTrackIds) {
+        for (const char* type : HardCodedAIDataFiles::kCarAITypes) {
+            SCOPED_TRACE(HardCodedAIDataFiles::FileName(track, type));
+            const std::filesystem::path file = Engine::AssetRoots().at(0) / HardCodedAIDataFiles::FileName(track, type);
+            EXPECT_EQ(HardCodedAIDataFiles::Read(track, type),
+                      std::filesystem::exists(file) ? Engine::ReadFile(file) : "");
+        }
+    }
     EXPECT_EQ(HardCodedAIDataFiles::Read(kTrack, "NoSuchKind"), "");
 }
 
