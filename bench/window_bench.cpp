@@ -57,7 +57,9 @@ void RaceFrame(benchmark::State& state, const char* trackID) {
 [[maybe_unused]] const bool registered = [] {
     for (const char* track :
          {"TRACK_FREEWAYFEVER", "TRACK_CARROTVALLEY", "TRACK_SUNFRANCISCO", "TRACK_JURASSICTRACK", "TRACK_SKYCIRCUIT",
-          "TRACK_SPACEYAM", "TRACK_CRAZYTOWERS", "TRACK_MONTECARLOS", "TRACK_ARTTEST", "TRACK_WILDCARD"}) {
+          "TRACK_SPACEYAM", "TRACK_CRAZYTOWERS", "TRACK_MONTECARLOS", "TRACK_ARTTEST", "TRACK_CANYONLEAP",
+          "TRACK_MOONSHOT", "TRACK_RAZORSEDGE", "TRACK_SALTFLATS", "TRACK_COINCOAST", "TRACK_GEMGORGE",
+          "TRACK_GHOSTDUEL", "TRACK_WILDCARD"}) {
         benchmark::RegisterBenchmark((std::string("RaceFrame/") + track).c_str(), RaceFrame, track)
             ->Iterations(20 * kFramesPerSec)
             ->UseRealTime()
