@@ -146,9 +146,9 @@ int CleanUpHintTable(AIData& table, std::size_t rows) {
     int illegal = 0;
     for (AIData::Row& row : table.DataForDistance) {
         bool coastsOrBrakes = false;
-        for (int cell = 0; cell < AIData::NumEntriesPerString; ++cell) {
-            char& action = row[static_cast<std::size_t>(cell * AIData::NumBytesPerEntry)];
-            char& score = row[static_cast<std::size_t>(cell * AIData::NumBytesPerEntry + 1)];
+        for (std::size_t cell = 0; cell < std::size_t{AIData::NumEntriesPerString}; ++cell) {
+            char& action = row[cell * std::size_t{AIData::NumBytesPerEntry}];
+            char& score = row[cell * std::size_t{AIData::NumBytesPerEntry} + 1];
             const auto mask = static_cast<AIData::AIActionMask>(action - kMaskBase);
             const bool legalScore = score >= kScoreBase && score <= kWorstScore;
             if (!IsLegal(mask) || !legalScore) {
@@ -161,8 +161,8 @@ int CleanUpHintTable(AIData& table, std::size_t rows) {
         }
         if (!coastsOrBrakes) continue;
         // The slowest class includes standing still, where coasting would park the car and braking reverse it.
-        for (int lane = 0; lane < AIData::NumXSteps; ++lane) {
-            const auto cell = static_cast<std::size_t>(lane * AIData::NumSpeeds * AIData::NumBytesPerEntry);
+        for (std::size_t lane = 0; lane < std::size_t{AIData::NumXSteps}; ++lane) {
+            const std::size_t cell = lane * std::size_t{AIData::NumSpeeds} * std::size_t{AIData::NumBytesPerEntry};
             if (row[cell] == kMaskBase) row[cell + 1] = kWorstScore;
             row[cell] = kMaskBase + (AIData::Learned | AIData::Gas);
         }
