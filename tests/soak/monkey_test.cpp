@@ -118,13 +118,13 @@ std::vector<ExpectedError> ExpectedErrors() {
 /// Kills the process when the game stops reaching new frames, which a test could not report otherwise.
 class HangWatch {
 public:
-    explicit HangWatch(std::chrono::seconds patience)
-        : watcher([this, patience] {
+    HangWatch(std::chrono::seconds patience, std::string what)
+        : watcher([this, patience, what = std::move(what)] {
               std::unique_lock lock(mutex);
               long seen = -1;
               while (!wake.wait_for(lock, patience, [&] { return done; })) {
                   if (frames == seen) {
-                      std::fprintf(stderr, "No frame for %lld s after frame %ld: the game hangs.\n",
+                      std::fprintf(stderr, "%s: no frame for %lld s after frame %ld, the game hangs.\n", what.c_str(),
                                    static_cast<long long>(patience.count()), seen);
                       std::abort();
                   }
@@ -156,7 +156,8 @@ private:
 /// The real game under the monkey, with its clock jumping and its requests failing now and then.
 class MonkeyRun {
 public:
-    explicit MonkeyRun(uint64_t seed) : host({.Seed = seed}), random(seed), watch(std::chrono::seconds(120)) {}
+    explicit MonkeyRun(uint64_t seed)
+        : host({.Seed = seed}), random(seed), watch(std::chrono::seconds(120), fmt::format("Seed {}", seed)) {}
 
     void Play(int steps) {
         Engine::Monkey monkey(random.Next(), [this](int frames) {
@@ -170,16 +171,37 @@ public:
     bool GoHome(double seconds) {
         // What leaves a race, a dialog or a result comes before what leaves a screen.
         return Reach([this] { return IsHome(); },
-                     {"Accept", "Retry", "Wait/Quit", "QuitRace", "Continue", "Great!", "No thanks", "Close",
-                      "ChestOpening", "Back", "OK", "Cancel", "HomeTab"},
+                     []() -> std::vector<std::string> {
+                         return {"Accept", "Retry",        "Wait/Quit", "QuitRace", "Continue", "Great!", "No thanks",
+                                 "Close",  "ChestOpening", "Back",      "OK",       "Cancel",   "HomeTab"};
+                     },
                      seconds);
     }
 
-    /// From the home screen into a race on the first track, with energy enough for it.
+    /// From the home screen into a race, with energy enough for it. The monkey may have scrolled the list of tracks,
+    /// and it may have chosen a car that the player does not own.
     bool GoRacing(double seconds) {
         host.App().SimulatedClock().Advance(4 * 3600);
+        bool carLocked = false;
         return Reach([this] { return host.GetGame().GameState.IsInState<BattleState>(); },
-                     {"Retry", "No thanks", "Great!", "TRACK_FREEWAYFEVER", "Let's go"}, seconds);
+                     [&]() -> std::vector<std::string> {
+                         if (Engine::ScreenQuery::ShowsText("This car is not yours yet")) {
+                             carLocked = true;
+                             return {"OK"};
+                         }
+                         if (std::exchange(carLocked, false)) return {"NextCar"};
+                         return {"Retry",
+                                 "No thanks",
+                                 "Great!",
+                                 "Close",
+                                 "TRACK_FREEWAYFEVER",
+                                 "TRACK_CARROTVALLEY",
+                                 "TRACK_SUNFRANCISCO",
+                                 "TRACK_JURASSICTRACK",
+                                 "Start",
+                                 "Let's go"};
+                     },
+                     seconds);
     }
 
     std::string Tapped;  ///< On the last scripted way.
@@ -197,11 +219,12 @@ public:
 
 private:
     /// Every half second, taps the first of the targets within reach, until it has arrived.
-    bool Reach(const std::function<bool()>& arrived, const std::vector<std::string>& targets, double seconds) {
+    bool Reach(const std::function<bool()>& arrived, const std::function<std::vector<std::string>()>& targets,
+               double seconds) {
         Tapped.clear();
         for (double waited = 0; waited < seconds; waited += 0.5) {
             if (arrived()) return true;
-            for (const std::string& target : targets) {
+            for (const std::string& target : targets()) {
                 if (const auto point = FindTouchPoint(target)) {
                     Tapped += target + " ";
                     Engine::Input::Current().BeginTouch(1, *point);
@@ -244,9 +267,10 @@ private:
             watch.Frame();
         }
         const Game& game = host.GetGame();
-        Screens.insert(game.GameState.IsInState<MainMenuState>()
-                           ? game.GetAvailableState<MainMenuState>()->Screens().CurrentStateName()
-                           : game.GameState.CurrentStateName());
+        const std::string screen = game.GameState.IsInState<MainMenuState>()
+                                       ? game.GetAvailableState<MainMenuState>()->Screens().CurrentStateName()
+                                       : game.GameState.CurrentStateName();
+        if (!screen.empty()) Screens.insert(screen);
         CheckErrors();
     }
 
