@@ -204,7 +204,6 @@ public:
                      seconds);
     }
 
-    std::string Tapped;  ///< On the last scripted way.
     std::string Screen() {
         std::ostringstream dump;
         dump << host.GetGame().GameState.CurrentStateName() << " / "
@@ -213,6 +212,7 @@ public:
         return dump.str();
     }
 
+    std::string Tapped;  ///< On the last scripted way.
     std::set<std::string> Screens;
     int ClockJumps = 0;
     int Failures = 0;
