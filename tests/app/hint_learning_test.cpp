@@ -75,6 +75,17 @@ TEST(HintLearningTest, LearnsALegalTableOfTheLapsLengthFromTheRealRace) {
     EXPECT_GT(learned, static_cast<long>(table.DataForDistance.size() * 9 / 10));
 }
 
+TEST(HintLearningTest, LearnsAmongTheGridsRivalsWhoseItemsTheTeacherRollsFor) {
+    GameHost host;
+    HintLessonReport report;
+    const AIData table = LearnHintTable(
+        host, {.TrackID = kTrack, .CarIDs = {"CAR_PIPSQUEAK"}, .Runs = 2, .Seed = 3, .Field = true}, report);
+    EXPECT_EQ(report.RunsKept + report.RunsDropped, 2);
+    EXPECT_EQ(table.CarAIType, "Autobianchi");
+    EXPECT_EQ(table.DataForDistance.size(), HintRowsFor(report.LapMeters));
+    EXPECT_TRUE(OnlyLegalCells(table));
+}
+
 TEST(HintLearningTest, ADroppedRaceLeavesNothingInTheTable) {
     const auto learn = [](int runs, float slack) {
         GameHost host;

@@ -28,6 +28,7 @@ struct Options {
     int Attempts = 3;
     int CheckSeeds = 3;
     std::uint64_t Seed = 1;
+    bool Field = false;
     std::string Out;
 };
 
@@ -46,6 +47,8 @@ struct Check {
     bool Finished = false;
     int TimeMS = 0;
     int Resets = 0;
+    int RivalsMS = 0;  ///< The rivals' times added up.
+    int RivalResets = 0;
 };
 
 /// The skill-100 driver in that car, with the table or with none.
@@ -55,7 +58,12 @@ Check Race(const std::string& track, const std::string& car, std::uint64_t seed,
     AIDB::Instance().Table(track, type).DataForDistance = table ? table->DataForDistance : std::vector<AIData::Row>{};
     const RaceReport report = RunRace(host, {.TrackID = track, .CarID = car});
     const RacerReport& driver = report.Racers.at(0);
-    return {report.Finished && driver.Placement >= 0, driver.TimeMS, driver.Resets};
+    Check check{report.Finished && driver.Placement >= 0, driver.TimeMS, driver.Resets};
+    for (std::size_t racer = 1; racer < report.Racers.size(); ++racer) {
+        check.RivalsMS += report.Racers[racer].TimeMS;
+        check.RivalResets += report.Racers[racer].Resets;
+    }
+    return check;
 }
 
 int LearnedRows(const AIData& table) {
@@ -68,7 +76,8 @@ int LearnedRows(const AIData& table) {
 }
 
 /// Learns one table until it passes: every check race finishes without a reset, and in no more time in all than
-/// without a table. Returns whether it was written.
+/// without a table; learned among rivals, the rivals must also be no slower in all and reset no more often.
+/// Returns whether it was written.
 bool LearnKey(const Options& options, const std::string& track, const std::string& type) {
     bool standIn = false;
     std::vector<std::string> cars;
@@ -84,11 +93,16 @@ bool LearnKey(const Options& options, const std::string& track, const std::strin
                                   {.TrackID = track,
                                    .CarIDs = cars,
                                    .Runs = options.Runs,
-                                   .Seed = options.Seed * 7919 + static_cast<std::uint64_t>(attempt)},
+                                   .Seed = options.Seed * 7919 + static_cast<std::uint64_t>(attempt),
+                                   .Field = options.Field},
                                   lessonReport);
         }();
         int withHints = 0;
         int without = 0;
+        int rivalsWith = 0;
+        int rivalsWithout = 0;
+        int rivalResetsWith = 0;
+        int rivalResetsWithout = 0;
         bool clean = true;
         Json checks = Json::array();
         for (const std::string& car : cars) {
@@ -98,15 +112,24 @@ bool LearnKey(const Options& options, const std::string& track, const std::strin
                 clean = clean && with.Finished && with.Resets == 0 && plain.Finished;
                 withHints += with.TimeMS;
                 without += plain.TimeMS;
+                rivalsWith += with.RivalsMS;
+                rivalsWithout += plain.RivalsMS;
+                rivalResetsWith += with.RivalResets;
+                rivalResetsWithout += plain.RivalResets;
                 checks.push_back({{"car", car},
                                   {"seed", seed},
                                   {"with_ms", with.TimeMS},
                                   {"without_ms", plain.TimeMS},
                                   {"resets", with.Resets},
+                                  {"rivals_with_ms", with.RivalsMS},
+                                  {"rivals_without_ms", plain.RivalsMS},
+                                  {"rival_resets_with", with.RivalResets},
+                                  {"rival_resets_without", plain.RivalResets},
                                   {"finished", with.Finished}});
             }
         }
-        const bool accepted = clean && withHints <= without;
+        const bool rivalsNoWorse = rivalsWith <= rivalsWithout && rivalResetsWith <= rivalResetsWithout;
+        const bool accepted = clean && withHints <= without && (!options.Field || rivalsNoWorse);
         line["attempts"].push_back({{"runs_kept", lessonReport.RunsKept},
                                     {"runs_dropped", lessonReport.RunsDropped},
                                     {"illegal_cells", lessonReport.IllegalCells},
@@ -150,6 +173,8 @@ void AddLearnHintsCommand(CLI::App& tool) {
     learn.add_option("--attempts", options->Attempts, "Tables to learn before giving up on one")->capture_default_str();
     learn.add_option("--check-seeds", options->CheckSeeds, "Races per car that a table must pass")
         ->capture_default_str();
+    learn.add_flag("--field", options->Field,
+                   "Learn among the track's rivals, and accept a table only when they are no slower with it");
     learn.add_option("--seed", options->Seed, "The same seed learns the same tables")->capture_default_str();
     learn.add_option("--out", options->Out, "Where to write the tables (default: the game's hints folder)")
         ->type_name("DIR");

@@ -71,7 +71,10 @@ void HintTeacher::Drive(IBattleInput& input) {
     const BattlePlayer& player = race.LocalPlayer();
     ++ticks;
     if (player.LapsCompleted() > std::ssize(lapEnds)) lapEnds.push_back(ticks);
-    if (!driver) driver.emplace(race, BattleState::LocalPlayerIndex, character, 0);
+    if (!driver) {
+        // Sized for the car's items, which the driver rolls against each rival; the teacher never fires them.
+        driver.emplace(race, BattleState::LocalPlayerIndex, character, static_cast<int>(player.Items.size()));
+    }
     driver->Tick();
 
     const BulletCarPhysics& car = *player.Car;
@@ -102,7 +105,7 @@ AIData LearnHintTable(GameHost& host, const HintLesson& lesson, HintLessonReport
     for (int run = 0; run < lesson.Runs; ++run) {
         const std::string& carID = lesson.CarIDs[static_cast<std::size_t>(run) % lesson.CarIDs.size()];
         RequestRace(host, {.TrackID = lesson.TrackID, .CarID = carID});
-        game.TrackConfig.MaxPlayers = 1;
+        if (!lesson.Field) game.TrackConfig.MaxPlayers = 1;
         BattleState& race = *game.GetAvailableState<BattleState>();
         db.DiscardUnwrittenSamples();
         AIData& table = db.Table(lesson.TrackID, carAIType);

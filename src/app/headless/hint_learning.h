@@ -42,6 +42,7 @@ struct HintLesson {
     int Runs = 60;                    ///< Races learned from, kept or not.
     float SlowLapSlack = 0.05f;  ///< A lap this much slower than the car's best one so far is dropped with its race.
     std::uint64_t Seed = 1;
+    bool Field = false;  ///< Learn among the track's full grid of rivals, so that the table knows traffic.
 };
 
 struct HintLessonReport {
@@ -51,8 +52,8 @@ struct HintLessonReport {
     float LapMeters = 0;
 };
 
-/// Learns a fresh table from races with one racer, keeping only the races without resets or slow laps, and cleans it
-/// up. Leaves the database in learning mode off, with the learned table in it.
+/// Learns a fresh table from races with one racer (or the full grid), keeping only the races without resets or slow
+/// laps, and cleans it up. Leaves the database in learning mode off, with the learned table in it.
 AIData LearnHintTable(GameHost& host, const HintLesson& lesson, HintLessonReport& report);
 
 /// Makes a learned table fit to ship: `rows` rows, unlearned and illegal cells "@a", and in rows that brake or coast
