@@ -2,7 +2,11 @@
 
 #include "app/game_host.h"
 #include "app/headless/headless_race.h"
+#include "core/game.h"
+#include "race/battle_player.h"
+#include "race/battle_state.h"
 #include "support/shipped_tracks.h"
+#include "vehicle/car/bullet_car_physics.h"
 
 namespace Brimvale {
 namespace {
@@ -31,6 +35,17 @@ TEST(ShippedRaces, EveryTrackCanBeFinishedAndChallengesPayForDrifting) {
         EXPECT_GT(withThrottleAlone, 20);
         EXPECT_GT(ChallengeScoreOf(drifting.Result), withThrottleAlone);
     }
+}
+
+// The distance track's road ends soon after its finish, and a car that runs on falls off and is put back. That
+// happens after its race and is no reset of it.
+TEST(ShippedRaces, ResetsAfterTheFinishDoNotCount) {
+    GameHost host({.Seed = 1});
+    const RaceReport report =
+        RunRace(host, {.TrackID = "TRACK_RAZORSEDGE", .CarID = "CAR_PIPSQUEAK"}, Autopilot::Style::Computer);
+    ASSERT_TRUE(report.Finished);
+    EXPECT_EQ(report.Racers.at(0).Resets, 0);
+    EXPECT_GT(host.GetGame().GetAvailableState<BattleState>()->Players().at(0)->Car->NumCarResets, 0);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ RacerReport ReportOn(const BattlePlayer& racer, const RaceObserver::Tally& tally
             .Ghost = racer.IsGhost,
             .Placement = racer.Placement,
             .TimeMS = racer.TimeMS,
-            .Resets = racer.Car->NumCarResets,
+            .Resets = tally.Resets,
             .Drifts = tally.Drifts,
             .StuntPoints = racer.StuntPointsTotal(),
             .ItemsUsed = tally.ItemsUsed};

@@ -28,7 +28,7 @@ struct RacerReport {
     bool Ghost = false;
     int Placement = -1;  ///< 0 is first; -1 did not finish.
     int TimeMS = 0;
-    int Resets = 0;
+    int Resets = 0;  ///< Before the racer finished.
     int Drifts = 0;
     int StuntPoints = 0;
     int ItemsUsed = 0;

@@ -42,7 +42,10 @@ void RaceObserver::OnTicked() {
         TickSeconds += seconds;
     }
     CountItemUses();
-    for (const auto& racer : race.Players()) HashRacer(*racer);
+    for (const auto& racer : race.Players()) {
+        if (!racer->Finished) Tallies.at(racer->Car->PlayerIndex).Resets = racer->Car->NumCarResets;
+        HashRacer(*racer);
+    }
 }
 
 void RaceObserver::CountItemUses() {

@@ -16,6 +16,7 @@ public:
     struct Tally {
         int Drifts = 0;     ///< Those long enough to be heard.
         int ItemsUsed = 0;  ///< From the racer's own slots.
+        int Resets = 0;  ///< Up to the racer's finish: a car that runs on past the end of an open road does not count.
     };
 
     explicit RaceObserver(BattleState& race);
