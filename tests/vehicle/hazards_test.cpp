@@ -3,6 +3,7 @@
 #include "support/driving_rig.h"
 #include "support/math_assertions.h"
 #include "support/road_builder.h"
+#include "track/procedural/road_generator.h"
 #include "vehicle/rigid_body.h"
 
 namespace Brimvale {
@@ -151,6 +152,15 @@ TEST(Resets, ACarThatLeavesTheRoadGoesBackToASafeRunUp) {
         EXPECT_TRUE(car.AllWheelsInContact);
         EXPECT_EQ(reported, 1);
     }
+}
+
+// A generated road has no walls, so its shoulders are all that keeps a car that slides wide in the race.
+TEST(Resets, ACarOnTheShoulderOfAGeneratedRoadIsNotLost) {
+    DrivingRig rig(RoadGenerator(4, kProceduralRoadConfiguration).Generate());
+    auto& car = rig.AddCar({kProceduralRoadConfiguration.PieceHalfWidth + 3, 30}).Car;
+    rig.Run(3);
+    EXPECT_EQ(car.NumCarResets, 0);
+    EXPECT_TRUE(car.AllWheelsInContact);
 }
 
 TEST(Resets, ACarOnItsRoofIsPutBackOnItsWheels) {
