@@ -51,7 +51,7 @@ private:
     RoadConfiguration config;
 };
 
-/// The shape of the game's procedural tracks: 128 level pieces, 20 m long and 50 m wide.
+/// The shape of the game's procedural tracks: 128 level pieces, 20 m long and 50 m wide, with 25 m of gravel each side.
 inline constexpr RoadGenerator::RoadConfiguration kProceduralRoadConfiguration{20.0f, 25.0f,   35.0f,
                                                                                2.0f,  2560.0f, 0.0001f};
 
