@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "app/game_host.h"
 #include "app/headless/hint_learning.h"
@@ -50,6 +51,25 @@ TEST(HintLearningTest, CleanUpClearsWhatNoTableMayHoldAndKeepsStandingCarsGoing)
 
     CleanUpHintTable(table, 2);
     EXPECT_EQ(table.DataForDistance.size(), 2U);
+}
+
+TEST(HintLearningTest, ZonesKeepDriftsAndGasAndLeaveBrakingToTheDriver) {
+    AIData table("T", "Generic",
+                 Row("CbCc") + Row("Cb") +        // gas only
+                     Row("CbKcEd") +              // drifts: only the drift stays
+                     Row("KbAc") + Row("CbEd") +  // drifts; then brakes, so it is cleared
+                     Row("") + Row("Cc") + Row("CbCbCb"));
+    const std::vector<HintZone> zones = SplitIntoZones(table);
+    EXPECT_EQ(table.ToString(),
+              Row("CbCc") + Row("Cb") + Row("@aKc") + Row("Kb") + Row("") + Row("") + Row("Cc") + Row("CbCbCb"));
+    ASSERT_EQ(zones.size(), 3U);
+    EXPECT_EQ(std::make_tuple(zones[0].FirstRow, zones[0].EndRow, zones[0].Drifts), std::make_tuple(0U, 2U, false));
+    EXPECT_EQ(std::make_tuple(zones[1].FirstRow, zones[1].EndRow, zones[1].Drifts), std::make_tuple(2U, 4U, true));
+    EXPECT_EQ(std::make_tuple(zones[2].FirstRow, zones[2].EndRow, zones[2].Drifts), std::make_tuple(6U, 8U, false));
+
+    ClearZone(table, zones[2], 1);
+    ClearZone(table, zones[0], 5);
+    EXPECT_EQ(table.ToString(), Row("") + Row("") + Row("@aKc") + Row("Kb") + Row("") + Row("") + Row("Cc") + Row(""));
 }
 
 TEST(HintLearningTest, RowsCoverTheLapInStepsOfSixMetres) {

@@ -69,6 +69,7 @@ RacerReport ReportOn(const BattlePlayer& racer, const RaceObserver::Tally& tally
             .Placement = racer.Placement,
             .TimeMS = racer.TimeMS,
             .Resets = tally.Resets,
+            .ResetDistances = tally.ResetDistances,
             .Drifts = tally.Drifts,
             .StuntPoints = racer.StuntPointsTotal(),
             .ItemsUsed = tally.ItemsUsed};
@@ -104,6 +105,7 @@ void RequestRace(GameHost& host, const RaceRequest& request) {
         game.SelectTrack(track);
     }
     SelectCar(game, carIndex);
+    if (request.Alone) game.TrackConfig.MaxPlayers = 1;
     if (request.Ghost) {
         game.TrackMetaData.GhostChance = 1;
         game.BattleRecords = {

@@ -20,6 +20,7 @@ struct RaceRequest {
     /// unlocked the track. A ghost track is always started so, since the backend chooses its road.
     bool ThroughBackend = false;
     std::optional<std::vector<std::uint8_t>> Ghost{};  ///< A record to race against, in the player's kind of car.
+    bool Alone = false;                                ///< Without the track's rivals.
 };
 
 struct RacerReport {
@@ -28,7 +29,8 @@ struct RacerReport {
     bool Ghost = false;
     int Placement = -1;  ///< 0 is first; -1 did not finish.
     int TimeMS = 0;
-    int Resets = 0;  ///< Before the racer finished.
+    int Resets = 0;                     ///< Before the racer finished.
+    std::vector<float> ResetDistances;  ///< Where on the lap the car was just before each of them, in m.
     int Drifts = 0;
     int StuntPoints = 0;
     int ItemsUsed = 0;

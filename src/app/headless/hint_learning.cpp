@@ -29,6 +29,15 @@ constexpr char kMaskBase = '@';
 constexpr char kScoreBase = 'a';
 constexpr char kWorstScore = kScoreBase + AIData::MaxSpeedPenalty;
 
+AIData::Row UnlearnedRow() {
+    AIData::Row row{};
+    for (std::size_t byte = 0; byte < row.size(); byte += AIData::NumBytesPerEntry) {
+        row[byte] = kMaskBase;
+        row[byte + 1] = kScoreBase;
+    }
+    return row;
+}
+
 bool IsLegal(AIData::AIActionMask action) {
     using M = AIData;
     return action == M::Learned || action == (M::Learned | M::Gas) || action == (M::Learned | M::Brake) ||
@@ -104,8 +113,7 @@ AIData LearnHintTable(GameHost& host, const HintLesson& lesson, HintLessonReport
 
     for (int run = 0; run < lesson.Runs; ++run) {
         const std::string& carID = lesson.CarIDs[static_cast<std::size_t>(run) % lesson.CarIDs.size()];
-        RequestRace(host, {.TrackID = lesson.TrackID, .CarID = carID});
-        if (!lesson.Field) game.TrackConfig.MaxPlayers = 1;
+        RequestRace(host, {.TrackID = lesson.TrackID, .CarID = carID, .Alone = !lesson.Field});
         BattleState& race = *game.GetAvailableState<BattleState>();
         db.DiscardUnwrittenSamples();
         AIData& table = db.Table(lesson.TrackID, carAIType);
@@ -140,12 +148,7 @@ AIData LearnHintTable(GameHost& host, const HintLesson& lesson, HintLessonReport
 }
 
 int CleanUpHintTable(AIData& table, std::size_t rows) {
-    AIData::Row unlearned{};
-    for (std::size_t byte = 0; byte < unlearned.size(); byte += AIData::NumBytesPerEntry) {
-        unlearned[byte] = kMaskBase;
-        unlearned[byte + 1] = kScoreBase;
-    }
-    table.DataForDistance.resize(rows, unlearned);
+    table.DataForDistance.resize(rows, UnlearnedRow());
     int illegal = 0;
     for (AIData::Row& row : table.DataForDistance) {
         bool coastsOrBrakes = false;
@@ -171,6 +174,43 @@ int CleanUpHintTable(AIData& table, std::size_t rows) {
         }
     }
     return illegal;
+}
+
+std::vector<HintZone> SplitIntoZones(AIData& table) {
+    constexpr char kGas = kMaskBase + (AIData::Learned | AIData::Gas);
+    constexpr char kDrift = kMaskBase + (AIData::Learned | AIData::Gas | AIData::Drift);
+    std::vector<HintZone> zones;
+    for (std::size_t index = 0; index < table.DataForDistance.size(); ++index) {
+        AIData::Row& row = table.DataForDistance[index];
+        bool drifts = false;
+        bool gasOnly = true;
+        bool learned = false;
+        for (std::size_t byte = 0; byte < row.size(); byte += AIData::NumBytesPerEntry) {
+            drifts |= row[byte] == kDrift;
+            gasOnly &= row[byte] == kGas || row[byte] == kMaskBase;
+            learned |= row[byte] != kMaskBase;
+        }
+        if (!drifts && !(gasOnly && learned)) {
+            row = UnlearnedRow();
+            continue;
+        }
+        for (std::size_t byte = 0; byte < row.size(); byte += AIData::NumBytesPerEntry) {
+            if (drifts && row[byte] != kDrift) {
+                row[byte] = kMaskBase;
+                row[byte + 1] = kScoreBase;
+            }
+        }
+        if (zones.empty() || zones.back().EndRow != index || zones.back().Drifts != drifts) {
+            zones.push_back({.FirstRow = index, .EndRow = index, .Drifts = drifts});
+        }
+        zones.back().EndRow = index + 1;
+    }
+    return zones;
+}
+
+void ClearZone(AIData& table, const HintZone& zone, std::size_t rows) {
+    const std::size_t first = zone.EndRow - std::min(rows, zone.EndRow - zone.FirstRow);
+    for (std::size_t index = first; index < zone.EndRow; ++index) table.DataForDistance.at(index) = UnlearnedRow();
 }
 
 std::size_t HintRowsFor(float lapMeters) {

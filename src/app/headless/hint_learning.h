@@ -61,6 +61,22 @@ AIData LearnHintTable(GameHost& host, const HintLesson& lesson, HintLessonReport
 /// Returns the number of illegal cells.
 int CleanUpHintTable(AIData& table, std::size_t rows);
 
+/// A stretch of road over which a table does one kind of thing.
+struct HintZone {
+    std::size_t FirstRow = 0;
+    std::size_t EndRow = 0;  ///< One past the last.
+    bool Drifts = false;     ///< Otherwise it only takes gas.
+};
+
+/// Keeps what a cleaned-up table knows best and hands the rest back to the computer driver: rows where the table
+/// drifts keep only their drifts, rows where it only ever took gas stay as they are, and rows where it brakes or coasts
+/// are cleared, so that the driver brakes there by its own judgement of the bend. Returns the zones that are left, in
+/// the order of the road, for the tool to try without them one by one.
+std::vector<HintZone> SplitIntoZones(AIData& table);
+
+/// Clears the rows of a zone, or its last `rows` rows.
+void ClearZone(AIData& table, const HintZone& zone, std::size_t rows);
+
 /// The rows a table needs for a lap of that many metres.
 std::size_t HintRowsFor(float lapMeters);
 

@@ -43,7 +43,13 @@ void RaceObserver::OnTicked() {
     }
     CountItemUses();
     for (const auto& racer : race.Players()) {
-        if (!racer->Finished) Tallies.at(racer->Car->PlayerIndex).Resets = racer->Car->NumCarResets;
+        const auto index = static_cast<std::size_t>(racer->Car->PlayerIndex);
+        Tally& tally = Tallies.at(index);
+        if (!racer->Finished && racer->Car->NumCarResets > tally.Resets) {
+            tally.Resets = racer->Car->NumCarResets;
+            tally.ResetDistances.push_back(distances.at(index));
+        }
+        distances.at(index) = racer->Car->CarDistance();
         HashRacer(*racer);
     }
 }

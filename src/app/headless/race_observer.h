@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/event.h"
 #include "race/racers.h"
@@ -17,6 +18,7 @@ public:
         int Drifts = 0;     ///< Those long enough to be heard.
         int ItemsUsed = 0;  ///< From the racer's own slots.
         int Resets = 0;  ///< Up to the racer's finish: a car that runs on past the end of an open road does not count.
+        std::vector<float> ResetDistances;  ///< Where on the lap the car was just before each of them, in m.
     };
 
     explicit RaceObserver(BattleState& race);
@@ -36,6 +38,7 @@ private:
     BattleState& race;
     double tickStart = 0;
     std::size_t eventsBeforeTick = 0;
+    std::array<float, kMaxRacers> distances{};  ///< Of the tick before.
     Engine::Subscriptions subscriptions;
 };
 
