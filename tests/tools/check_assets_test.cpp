@@ -104,7 +104,7 @@ TEST(CheckAssetsTest, EachKindOfFaultIsNamedWithItsFileAndField) {
          std::string(kTable) + ": row 3: holds \"Ga\", which is no hint"},
         {"a table that has mostly not been learned",
          [&](const fs::path& root) {
-             writeTable(root, {"Kb", "@a"});
+             writeTable(root, {"Kb", "@a", "@a", "@a", "@a"});
          },
          std::string(kTable) + ": rows: have hints in only 1 of"},
         {"one good table, and the others missing", [&](const fs::path& root) { writeTable(root, {"Ca"}); },

@@ -50,8 +50,9 @@ void Trial(const Options& options) {
         for (int seed = options.FirstSeed; seed < options.FirstSeed + options.Seeds; ++seed) {
             GameHost host({.Seed = static_cast<std::uint64_t>(seed)});
             LoadTables(options.Hints, options.Track);
-            const RaceReport report = RunRace(host, {.TrackID = options.Track, .CarID = car},
-                                              options.Throttle ? Autopilot::Style::Throttle : Autopilot::Style::Computer);
+            const RaceReport report =
+                RunRace(host, {.TrackID = options.Track, .CarID = car},
+                        options.Throttle ? Autopilot::Style::Throttle : Autopilot::Style::Computer);
             Json racers = Json::array();
             for (const RacerReport& racer : report.Racers) {
                 racers.push_back({{"car", racer.Car},

@@ -25,7 +25,7 @@ using Engine::Json;
 constexpr int kRivalResetsSlack = 1;
 constexpr float kRivalsTimeSlack = 0.01f;
 /// Around a reset, in m of road: the stretch where the car went too fast, and the few metres it may have slid on.
-constexpr float kBlamedBeforeReset = 120;
+constexpr float kBlamedBeforeReset = 150;
 constexpr float kBlamedAfterReset = 6;
 /// Settling races are not the check races, so that a table is not tuned to the seeds it is judged by.
 constexpr std::uint64_t kFirstSettleSeed = 101;
@@ -39,8 +39,8 @@ struct Options {
     int Attempts = 3;
     int CheckSeeds = 3;
     int RefineSeeds = 2;
-    int SettleRounds = 3;
-    int SettleSeeds = 4;
+    int SettleRounds = 6;
+    int SettleSeeds = 12;
     bool SkipLearning = false;
     std::uint64_t Seed = 1;
     bool Field = false;
