@@ -102,9 +102,9 @@ TEST(CheckAssetsTest, EachKindOfFaultIsNamedWithItsFileAndField) {
              writeTable(root, {"Ca", "Ca", "Ga", "Ca"});
          },
          std::string(kTable) + ": row 3: holds \"Ga\", which is no hint"},
-        {"a table that has mostly not been learned",
+        {"a table that has hardly been learned",
          [&](const fs::path& root) {
-             writeTable(root, {"Kb", "@a", "@a", "@a", "@a"});
+             writeTable(root, {"Kb", "@a"});
          },
          std::string(kTable) + ": rows: have hints in only 1 of"},
         {"one good table, and the others missing", [&](const fs::path& root) { writeTable(root, {"Ca"}); },

@@ -7,7 +7,6 @@ namespace Brimvale::Tool {
 
 void AddCheckAssetsCommand(CLI::App& tool);
 void AddLearnHintsCommand(CLI::App& tool);
-void AddHintTrialCommand(CLI::App& tool);
 void AddListCommand(CLI::App& tool);
 void AddPlayCommand(CLI::App& tool);
 void AddRaceCommand(CLI::App& tool);

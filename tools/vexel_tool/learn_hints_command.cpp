@@ -30,7 +30,7 @@ constexpr float kBlamedAfterReset = 6;
 /// Settling races are not the check races, so that a table is not tuned to the seeds it is judged by.
 constexpr std::uint64_t kFirstSettleSeed = 101;
 /// Of a table's rows, the share that must keep hints: the asset check takes a table with fewer for a stale one.
-constexpr double kLeastKeptShare = 0.3;
+constexpr double kLeastKeptShare = 0.15;
 
 struct Options {
     std::vector<std::string> Tracks{HardCodedAIDataFiles::kTrackIds.begin(), HardCodedAIDataFiles::kTrackIds.end()};

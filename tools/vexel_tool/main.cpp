@@ -12,7 +12,6 @@ int main(int argc, char** argv) try {
     Brimvale::Tool::AddCheckAssetsCommand(tool);
     Brimvale::Tool::AddRaceCommand(tool);
     Brimvale::Tool::AddLearnHintsCommand(tool);
-    Brimvale::Tool::AddHintTrialCommand(tool);
     Brimvale::Tool::AddPlayCommand(tool);
     Brimvale::Tool::AddRecordGhostsCommand(tool);
     Brimvale::Tool::AddRenderPicturesCommand(tool);

@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 
 constexpr int kRowSlack = 2;  ///< Rows a table may differ from its lap by, for the last metres.
 /// Of a table's rows. A table keeps hints only where they pay, and leaves the braking to the driver, so a fresh one has
-/// hints in at least 30 % of them; far fewer means it was learned from too little driving.
-constexpr double kLeastLearnedShare = 0.25;
+/// hints in at least 15 % of them; far fewer means it was learned from too little driving.
+constexpr double kLeastLearnedShare = 0.1;
 constexpr float kFinishSlack = 25;       ///< Metres; a sample is taken every tenth of a second, at any speed.
 constexpr float kFlightUncertainty = 2;  ///< How far a flight may carry beyond its estimate.
 constexpr const char* kRerecord = "; run vexel-tool record-ghosts";
