@@ -107,7 +107,11 @@ TEST(CheckAssetsTest, EachKindOfFaultIsNamedWithItsFileAndField) {
              writeTable(root, {"Kb", "@a"});
          },
          std::string(kTable) + ": rows: have hints in only 1 of"},
-        {"one good table, and the others missing", [&](const fs::path& root) { writeTable(root, {"Ca"}); },
+        {"one good table, and the others missing",
+         [&](const fs::path& root) {
+             fs::remove_all(root / "hints");
+             writeTable(root, {"Ca"});
+         },
          "hints/Track_TRACK_SPACEYAM_Car_GenericBooster.txt: is missing", kTable},
         {"a road that changed after its ghosts were recorded",
          [](const fs::path& root) {
