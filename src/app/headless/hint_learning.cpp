@@ -29,15 +29,6 @@ constexpr char kMaskBase = '@';
 constexpr char kScoreBase = 'a';
 constexpr char kWorstScore = kScoreBase + AIData::MaxSpeedPenalty;
 
-AIData::Row UnlearnedRow() {
-    AIData::Row row{};
-    for (std::size_t byte = 0; byte < row.size(); byte += AIData::NumBytesPerEntry) {
-        row[byte] = kMaskBase;
-        row[byte + 1] = kScoreBase;
-    }
-    return row;
-}
-
 bool IsLegal(AIData::AIActionMask action) {
     using M = AIData;
     return action == M::Learned || action == (M::Learned | M::Gas) || action == (M::Learned | M::Brake) ||
@@ -148,7 +139,7 @@ AIData LearnHintTable(GameHost& host, const HintLesson& lesson, HintLessonReport
 }
 
 int CleanUpHintTable(AIData& table, std::size_t rows) {
-    table.DataForDistance.resize(rows, UnlearnedRow());
+    table.DataForDistance.resize(rows, AIData::UnlearnedRow());
     int illegal = 0;
     for (AIData::Row& row : table.DataForDistance) {
         bool coastsOrBrakes = false;
@@ -191,7 +182,7 @@ std::vector<HintZone> SplitIntoZones(AIData& table) {
             learned |= row[byte] != kMaskBase;
         }
         if (!drifts && !(gasOnly && learned)) {
-            row = UnlearnedRow();
+            row = AIData::UnlearnedRow();
             continue;
         }
         for (std::size_t byte = 0; byte < row.size(); byte += AIData::NumBytesPerEntry) {
@@ -210,7 +201,8 @@ std::vector<HintZone> SplitIntoZones(AIData& table) {
 
 void ClearZone(AIData& table, const HintZone& zone, std::size_t rows) {
     const std::size_t first = zone.EndRow - std::min(rows, zone.EndRow - zone.FirstRow);
-    for (std::size_t index = first; index < zone.EndRow; ++index) table.DataForDistance.at(index) = UnlearnedRow();
+    for (std::size_t index = first; index < zone.EndRow; ++index)
+        table.DataForDistance.at(index) = AIData::UnlearnedRow();
 }
 
 std::size_t HintRowsFor(float lapMeters) {

@@ -25,16 +25,16 @@ int ClassOf(float fraction, int classCount) {
     return std::clamp(Math::Util::TruncateToInt(fraction * static_cast<float>(classCount)), 0, classCount - 1);
 }
 
-constexpr AIData::Row UnlearnedRow() {
-    AIData::Row row{};
-    for (std::size_t byte = 0; byte < row.size(); byte += AIData::NumBytesPerEntry) {
+}  // namespace
+
+AIData::Row AIData::UnlearnedRow() {
+    Row row{};
+    for (std::size_t byte = 0; byte < row.size(); byte += NumBytesPerEntry) {
         row[byte] = kMaskBase;
         row[byte + 1] = kNegativeScoreBase;
     }
     return row;
 }
-
-}  // namespace
 
 AIData::AIData(std::string trackId, std::string carAIType, std::string_view dataString)
     : TrackId(std::move(trackId)), CarAIType(std::move(carAIType)) {

@@ -37,6 +37,9 @@ public:
     /// Line breaks in the text are ignored, as is an incomplete last row.
     AIData(std::string trackId, std::string carAIType, std::string_view dataString = {});
 
+    /// A row in which no lane or speed has learned anything.
+    static Row UnlearnedRow();
+
     /// Each row, preceded by a line feed.
     std::string ToString() const;
 
