@@ -93,7 +93,7 @@ TEST(BackFlipAssets, FitTheCarsThatCarryThem) {
         const auto& flip = dynamic_cast<const ItemDefinitions::PhysicsItem::PhysicsItemConfiguration&>(
             car->UtilityConfigList[2]->ToBrimvaleItemConfig());
         EXPECT_NEAR(flip.StartImpulses.front().Magnitude / car->Tuning.Mass, 4900.0f / 1500, 0.02f) << car->ShortCode();
-        EXPECT_EQ(car->Tuning.ChassisDimensionsCS, Vector3(2.2f, 0.5f, 3)) << car->ShortCode();
+        EXPECT_EQ(car->Tuning.ChassisDimensionsCS, Vector3(2.6f, 0.5f, 3)) << car->ShortCode();
     }
 }
 

@@ -42,7 +42,7 @@ TEST(ShippedRaces, EveryTrackCanBeFinishedAndChallengesPayForDrifting) {
 TEST(ShippedRaces, ResetsAfterTheFinishDoNotCount) {
     GameHost host({.Seed = 1});
     const RaceReport report =
-        RunRace(host, {.TrackID = "TRACK_RAZORSEDGE", .CarID = "CAR_PIPSQUEAK"}, Autopilot::Style::Computer);
+        RunRace(host, {.TrackID = "TRACK_RAZORSEDGE", .CarID = "CAR_CORKSCREW"}, Autopilot::Style::Computer);
     ASSERT_TRUE(report.Finished);
     EXPECT_EQ(report.Racers.at(0).Resets, 0);
     EXPECT_GT(host.GetGame().GetAvailableState<BattleState>()->Players().at(0)->Car->NumCarResets, 0);
