@@ -17,6 +17,9 @@ namespace {
 
 using Item::ItemName;
 
+/// More stunt gains than the race presentation takes in a frame, however many rules fire at once.
+constexpr std::size_t kStuntRecordsPerTick = 32;
+
 constexpr int kIdleRPM = 1000;
 constexpr float kRedlineRPM = 9500;
 
@@ -45,6 +48,8 @@ BattlePlayer::BattlePlayer(StuntPointsManager& stuntPoints, RacerSetup setup)
       stuntPoints(stuntPoints),
       isPlayer(setup.IsPlayer),
       computerDriver(dynamic_cast<AIBattleInput*>(Input.get())) {
+    // A burst of rules that fire in one tick would otherwise grow the queue in the middle of a race.
+    stuntPointsGained.Reserve(kStuntRecordsPerTick);
     if (IsGhost) AddSufferedEffect(ItemName::Ghost);
 }
 
@@ -140,6 +145,8 @@ void BattlePlayer::RemoveSufferedEffect(ItemName itemName) {
 void BattlePlayer::RemoveAllSufferedEffects(std::span<const ItemName> exceptions) {
     const Item::PerItem<int> before = std::exchange(SufferedEffectCounts, {});
     for (const ItemName kept : exceptions) SufferedEffectCounts[kept] = before[kept];
+    // A burst of rules that fire in one tick would otherwise grow the queue in the middle of a race.
+    stuntPointsGained.Reserve(kStuntRecordsPerTick);
     if (IsGhost) AddSufferedEffect(ItemName::Ghost);
 }
 

@@ -18,12 +18,21 @@
 #include "vehicle/physics.h"
 
 namespace Brimvale {
+namespace {
+
+/// More item events than the race view takes in a frame, even when every racer hits a wall and fires at once.
+constexpr std::size_t kItemEventsPerTick = 64;
+
+}  // namespace
 
 BattleState::BattleState(Brimvale::Game& game, IPhysics& physics, std::shared_ptr<IBattleInput> localInput)
     : Game(game),
       physics(physics),
       localInput(std::move(localInput)),
-      battleResultState(std::make_unique<Brimvale::BattleResultState>(game)) {}
+      battleResultState(std::make_unique<Brimvale::BattleResultState>(game)) {
+    // A burst would otherwise grow the queue in the middle of a race.
+    ItemEventQueue.Reserve(kItemEventsPerTick);
+}
 
 BattleState::~BattleState() = default;
 

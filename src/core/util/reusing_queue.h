@@ -28,6 +28,8 @@ public:
     /// What is queued, oldest first.
     std::span<const T> Peek() const { return std::span(slots).subspan(head, Count()); }
 
+    /// Makes room for this many slots, so that a queue that never holds more does not allocate again.
+    void Reserve(std::size_t count) { slots.reserve(count); }
     void Clear() { head = tail = 0; }
     bool Empty() const { return head == tail; }
     std::size_t Count() const { return tail - head; }
