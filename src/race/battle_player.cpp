@@ -145,8 +145,6 @@ void BattlePlayer::RemoveSufferedEffect(ItemName itemName) {
 void BattlePlayer::RemoveAllSufferedEffects(std::span<const ItemName> exceptions) {
     const Item::PerItem<int> before = std::exchange(SufferedEffectCounts, {});
     for (const ItemName kept : exceptions) SufferedEffectCounts[kept] = before[kept];
-    // A burst of rules that fire in one tick would otherwise grow the queue in the middle of a race.
-    stuntPointsGained.Reserve(kStuntRecordsPerTick);
     if (IsGhost) AddSufferedEffect(ItemName::Ghost);
 }
 
