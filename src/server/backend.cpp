@@ -70,9 +70,9 @@ Backend::Backend(Configuration config, const std::filesystem::path& database, co
       storage(database, this->config.Rivals),
       storeKey(Engine::ReadOrCreateSecret(database.parent_path() / kStoreKeyFile)) {}
 
-std::string Backend::Answer(std::string_view request) {
+std::string Backend::Answer(std::string_view request, std::string_view clientAddress) {
     try {
-        return Engine::ToText(Serve(request));
+        return Engine::ToText(Serve(request, clientAddress));
     } catch (const Refusal& refusal) {
         return Engine::ToText(ErrorAnswer(refusal.Code, refusal.what()));
     } catch (const InvalidData& invalid) {
@@ -83,7 +83,7 @@ std::string Backend::Answer(std::string_view request) {
     }
 }
 
-Json Backend::Serve(std::string_view requestText) {
+Json Backend::Serve(std::string_view requestText, std::string_view clientAddress) {
     Require(requestText.size() <= kMaxRequestBytes, "BAD_REQUEST", "The request is too large.");
     const Json request = Engine::TryParseJson(requestText);
     Require(request.is_object(), "BAD_REQUEST", "The request is not a JSON object, or is nested too deeply.");
@@ -95,6 +95,7 @@ Json Backend::Serve(std::string_view requestText) {
     Json answer;
     storage.Transact(route->Access, [&] {
         Call call{config, storage, random, storeKey, clock.UtcMs(), envelope.Object("data")};
+        call.ClientAddress = clientAddress;
         if (route->Handle != Authenticate) LoadCaller(call, envelope.Text("session", ""));
         answer = route->Handle(call);
         if (route->Access == Write) storage.Save(call.Player);

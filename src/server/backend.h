@@ -28,11 +28,12 @@ public:
     Backend(Configuration config, const std::filesystem::path& database, const Engine::IClock& clock,
             Engine::Random random);
 
-    /// Never throws: every failure becomes an error answer.
-    std::string Answer(std::string_view request);
+    /// Never throws: every failure becomes an error answer. The client address is the network peer's, such as
+    /// "127.0.0.2", so that limits can be kept per address; the embedded backend passes none.
+    std::string Answer(std::string_view request, std::string_view clientAddress = {});
 
 private:
-    Engine::Json Serve(std::string_view requestText);
+    Engine::Json Serve(std::string_view requestText, std::string_view clientAddress);
 
     const Configuration config;
     const Engine::IClock& clock;
