@@ -67,7 +67,7 @@ private:
             }
         });
         player.AddCommand("skip-clock", [this](const ScriptArguments& args) {
-            host->App().SimulatedClock().Advance(std::max(args.Number(0), 0.0));
+            host->App().SimulatedClock().Advance(args.Duration(0));
             player.RunFrames(1);
         });
         player.AddCommand("fail-next", [](const ScriptArguments& args) {
