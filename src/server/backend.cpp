@@ -90,6 +90,9 @@ std::string Backend::Answer(std::string_view request, std::string_view clientAdd
         return Engine::ToText(ErrorAnswer(refusal.Code, refusal.what()));
     } catch (const InvalidData& invalid) {
         return Engine::ToText(ErrorAnswer("BAD_REQUEST", invalid.what()));
+    } catch (const DiskFull& full) {
+        Engine::Log::Error(std::string("The backend failed to serve a request: ") + full.what());
+        return Engine::ToText(ErrorAnswer("DISK_FULL", "The backend's disk is full."));
     } catch (const std::exception& failure) {
         Engine::Log::Error(std::string("The backend failed to serve a request: ") + failure.what());
         return Engine::ToText(ErrorAnswer("INTERNAL", "The backend could not carry out the request."));
