@@ -24,8 +24,9 @@ TEST_F(BackendFilesTest, AStoreKeyThatCannotBeUsedRefusesEveryReceiptAndStopsNot
         EXPECT_NO_THROW(Restart());
         ann = SignIn("Ann");
         for (const char* key : {"", " \n"}) {
-            EXPECT_EQ(ann.Try("VALIDATERECEIPT", {{"signedData", order}, {"signature", Engine::HmacSha256Hex(key, order)}}),
-                      "BAD_SIGNATURE");
+            EXPECT_EQ(
+                ann.Try("VALIDATERECEIPT", {{"signedData", order}, {"signature", Engine::HmacSha256Hex(key, order)}}),
+                "BAD_SIGNATURE");
         }
     }
 }
@@ -71,7 +72,8 @@ TEST_F(BackendFilesTest, AFullDiskIsCalledSoChangesNothingAndGoesWithRoom) {
     const SmallDisk disk(folder / "disk");
     if (!disk.Mounted()) GTEST_SKIP() << "A small disk of its own needs root to mount.";
     const auto start = [&] {
-        backend.emplace(Server::Configuration::Load(folder.Path()), folder / "disk/backend.db", clock, Engine::Random(1));
+        backend.emplace(Server::Configuration::Load(folder.Path()), folder / "disk/backend.db", clock,
+                        Engine::Random(1));
     };
     start();
     ann = SignIn("Ann");

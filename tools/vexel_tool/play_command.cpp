@@ -72,11 +72,10 @@ private:
         });
         player.AddCommand("fail-next", [](const ScriptArguments& args) {
             using enum Sdk::InjectedFailure;
-            const auto failure = Choose<Sdk::InjectedFailure>(
-                args.Text(1), {{"refuse", Refuse},
-                               {"lose-request", LoseRequest},
-                               {"lose-answer", LoseAnswer},
-                               {"disk-full", DiskFull}});
+            const auto failure = Choose<Sdk::InjectedFailure>(args.Text(1), {{"refuse", Refuse},
+                                                                             {"lose-request", LoseRequest},
+                                                                             {"lose-answer", LoseAnswer},
+                                                                             {"disk-full", DiskFull}});
             OnlineServices::Current().Connection().FailNext(args.Text(0), failure);
         });
         player.AddCommand("restart", [this](const ScriptArguments&) { Restart(); });

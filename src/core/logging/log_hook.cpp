@@ -68,7 +68,8 @@ void Append(const std::filesystem::path& file, const std::string& text) {
     kept += text;
     if (kept.size() > kKeptBytes + 1) kept.erase(0, kept.size() - kKeptBytes - 1);
     const std::size_t lineEnd = kept.find('\n');
-    if (lineEnd != std::string::npos && lineEnd + 1 < kept.size()) kept.erase(0, lineEnd + 1);  // Else one long line, whose end is worth keeping.
+    if (lineEnd != std::string::npos && lineEnd + 1 < kept.size())
+        kept.erase(0, lineEnd + 1);  // Else one long line, whose end is worth keeping.
     Engine::WriteFileAtomically(file, kept);
 }
 

@@ -45,7 +45,8 @@ double ScriptArguments::Number(size_t index) const {
 
 double ScriptArguments::Duration(size_t index) const {
     const double seconds = Number(index);
-    if (seconds < 0) throw std::runtime_error(fmt::format("\"{}\" is not a usable time, since it is negative", Text(index)));
+    if (seconds < 0)
+        throw std::runtime_error(fmt::format("\"{}\" is not a usable time, since it is negative", Text(index)));
     return seconds;
 }
 

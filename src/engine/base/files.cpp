@@ -1,8 +1,8 @@
 #include "engine/base/files.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <sys/stat.h>
@@ -50,7 +50,7 @@ public:
     }
 
     off_t Size() const {
-        struct stat status{};
+        struct stat status {};
         if (fstat(descriptor, &status) != 0) Fail();
         return status.st_size;
     }

@@ -45,9 +45,10 @@ void Settings::Load() {
     const std::string copyText = hasCopy ? ReadFile(copy) : std::string();
     if (hasCopy && Parse(copyText)) {
         if (hasFile) {
-            Log::Warning(fmt::format("The settings were damaged, so their last good copy took their place and the "
-                                     "damaged file was set aside as {}.",
-                                     SetAside(file).string()));
+            Log::Warning(
+                fmt::format("The settings were damaged, so their last good copy took their place and the "
+                            "damaged file was set aside as {}.",
+                            SetAside(file).string()));
         } else {
             Log::Warning("The settings were missing, so their last good copy took their place.");
         }
@@ -60,9 +61,10 @@ void Settings::Load() {
     for (const fs::path& damaged : {file, copy}) {
         if (fs::exists(damaged)) asides.push_back(SetAside(damaged).string());
     }
-    Log::Error(fmt::format("The settings were damaged and no good copy of them was left, so the old progress could not "
-                           "be found; the damaged {} set aside as {}.",
-                           asides.size() == 1 ? "file was" : "files were", fmt::join(asides, " and ")));
+    Log::Error(
+        fmt::format("The settings were damaged and no good copy of them was left, so the old progress could not "
+                    "be found; the damaged {} set aside as {}.",
+                    asides.size() == 1 ? "file was" : "files were", fmt::join(asides, " and ")));
 }
 
 Settings& Settings::Shared() {

@@ -84,8 +84,8 @@ Storage::Storage(const std::filesystem::path& file, const std::vector<Rival>& ri
         });
     } catch (const SQLite::Exception& error) {
         if (!IsDiskFull(error, db)) throw Unusable(file, error.what());
-        throw DiskFull(fmt::format("Cannot use the database {}, because the disk is full; free some space and try again.",
-                                   file.string()));
+        throw DiskFull(fmt::format(
+            "Cannot use the database {}, because the disk is full; free some space and try again.", file.string()));
     } catch (const std::runtime_error& error) {
         throw Unusable(file, error.what());
     }

@@ -5,10 +5,10 @@
 #include "engine/base/utf8.h"
 #include "foundation/scalar.h"
 #include "race/battle_result.h"
-#include "services/backend/backend.h"
 #include "race/collectible_counts.h"
 #include "services/account/currency.h"
 #include "services/account/virtual_good.h"
+#include "services/backend/backend.h"
 
 namespace Brimvale::Wire {
 namespace {
