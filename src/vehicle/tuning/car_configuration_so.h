@@ -39,6 +39,8 @@ public:
     Item::HostItemConfigList UtilityConfigList;  ///< Protect, Impact and BackFlip, in that order.
 
     std::string ModelTemplate;  ///< The asset name of its prefab.
+    /// Prefabs of the same body in other paint, worn by the second, third... racer of a race in this car.
+    std::vector<std::string> PaintTemplates;
     std::string Sprite;         ///< The asset name of its picture.
     Audio::CarAudio CarAudio;
 };
