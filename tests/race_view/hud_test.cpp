@@ -170,7 +170,9 @@ TEST(NameTagSpacing, OfTagsThatMeetTheNearerStaysAndTheOtherComesBackOnlyWellCle
     } cases[] = {
         {"apart", {at(0, 20, true), at(200, 10, true)}, {true, true}},
         {"overlapping, the farther listed first", {at(50, 30, true), at(0, 12, true)}, {false, true}},
-        {"a tag that made way does not block", {at(0, 10, true), at(80, 20, true), at(160, 30, true)}, {true, false, true}},
+        {"a tag that made way does not block",
+         {at(0, 10, true), at(80, 20, true), at(160, 30, true)},
+         {true, false, true}},
         {"edge to edge, both showing", {at(0, 10, true), at(100, 20, true)}, {true, true}},
         {"edge to edge, on its way back", {at(0, 10, true), at(105, 20, false)}, {true, false}},
         {"clear by its gap, it comes back", {at(0, 10, true), at(111, 20, false)}, {true, true}},
@@ -197,7 +199,8 @@ TEST_F(HudRace, NameTagsOfABunchedFieldNeverCoverOneAnother) {
                 continue;
             }
             const Engine::Rect plate = Engine::Ui::ScreenRectOf(*canvas->Object().Find("Plate"));
-            for (const Engine::Rect& other : shown) ASSERT_TRUE(plate.Intersection(other).IsEmpty()) << "frame " << frame;
+            for (const Engine::Rect& other : shown)
+                ASSERT_TRUE(plate.Intersection(other).IsEmpty()) << "frame " << frame;
             shown.push_back(plate);
         }
     }

@@ -39,9 +39,9 @@ public:
     Item::HostItemConfigList UtilityConfigList;  ///< Protect, Impact and BackFlip, in that order.
 
     std::string ModelTemplate;  ///< The asset name of its prefab.
+    std::string Sprite;         ///< The asset name of its picture.
     /// Prefabs of the same body in other paint, worn by the second, third... racer of a race in this car.
     std::vector<std::string> PaintTemplates;
-    std::string Sprite;         ///< The asset name of its picture.
     Audio::CarAudio CarAudio;
 };
 

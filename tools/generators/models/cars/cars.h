@@ -20,7 +20,8 @@ struct Coat {
 
 // The own paint of a car that whole fields drive, and its other coats, which tell its drivers apart.
 constexpr std::uint32_t kRazorbackRed = 0xf5312f;
-constexpr Coat kRazorbackCoats[] = {{"cobalt", 0x3d7bff}, {"jade", 0x1fbf7a}, {"tangerine", 0xff8a1c}, {"violet", 0x9b5cff}};
+constexpr Coat kRazorbackCoats[] = {
+    {"cobalt", 0x3d7bff}, {"jade", 0x1fbf7a}, {"tangerine", 0xff8a1c}, {"violet", 0x9b5cff}};
 constexpr std::uint32_t kPipsqueakMint = 0x4fe0b8;
 constexpr Coat kPipsqueakCoats[] = {{"sky", 0x5aa9ff}, {"lemon", 0xffcf3d}, {"lilac", 0xb98aff}, {"blossom", 0xff8fb0}};
 
