@@ -171,11 +171,12 @@ TEST(NameTagSpacing, OfTagsThatMeetTheNearerStaysAndTheOtherComesBackOnlyWellCle
         {"apart", {at(0, 20, true), at(200, 10, true)}, {true, true}},
         {"overlapping, the farther listed first", {at(50, 30, true), at(0, 12, true)}, {false, true}},
         {"a tag that made way does not block",
-         {at(0, 10, true), at(80, 20, true), at(160, 30, true)},
+         {at(0, 10, true), at(80, 20, true), at(170, 30, true)},
          {true, false, true}},
-        {"edge to edge, both showing", {at(0, 10, true), at(100, 20, true)}, {true, true}},
-        {"edge to edge, on its way back", {at(0, 10, true), at(105, 20, false)}, {true, false}},
-        {"clear by its gap, it comes back", {at(0, 10, true), at(111, 20, false)}, {true, true}},
+        {"within its gap", {at(0, 10, true), at(105, 20, true)}, {true, false}},
+        {"clear by its gap", {at(0, 10, true), at(111, 20, true)}, {true, true}},
+        {"on its way back, clear by less than twice its gap", {at(0, 10, true), at(115, 20, false)}, {true, false}},
+        {"on its way back, clear by twice its gap", {at(0, 10, true), at(121, 20, false)}, {true, true}},
         {"a nearer tag that comes back wins", {at(60, 30, true), at(0, 10, false)}, {false, true}},
     };
     for (const auto& [name, places, shows] : cases) {

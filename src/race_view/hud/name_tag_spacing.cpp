@@ -32,7 +32,7 @@ std::vector<bool> NameTagSpacing::WhichShow(std::span<const Place> places) {
     std::vector<Engine::Rect> taken;
     for (const size_t index : nearestFirst) {
         const Place& place = places[index];
-        const Engine::Rect needed = place.Area.Grown(place.Shown ? 0 : place.Gap);
+        const Engine::Rect needed = place.Area.Grown(place.Shown ? place.Gap : 2 * place.Gap);
         if (std::ranges::any_of(taken, [&](const Engine::Rect& other) { return Overlap(needed, other); })) continue;
         shows[index] = true;
         taken.push_back(place.Area);

@@ -17,12 +17,11 @@ public:
         Engine::Rect Area;   ///< In pixels.
         float Depth = 0;     ///< Metres in front of the camera.
         bool Shown = false;  ///< Whether it shows, or is on its way back, as things stand.
-        float Gap = 0;       ///< Pixels that it must keep from others before it comes back.
+        float Gap = 0;       ///< Pixels that it keeps from nearer tags that show.
     };
 
-    /// Which of the tags may show. A tag that shows keeps its place until a nearer one covers it; one that has made way
-    /// comes back only once it is its gap clear of every nearer tag that shows, so that two tags at the edge of
-    /// touching do not take turns.
+    /// Which of the tags may show: those that keep their gap from every nearer tag that shows. One that has made way
+    /// comes back only once it is twice its gap clear, so that two tags at the edge of their gap do not take turns.
     static std::vector<bool> WhichShow(std::span<const Place> places);
 
     /// Fades every tag towards what `WhichShow` says for the camera's present view. Tags out of sight are left out.
@@ -33,7 +32,7 @@ public:
 private:
     ObjectRef plate;           ///< The part that must stay readable; the whole tag when unset.
     float fadeSeconds = 0.2f;  ///< From fully shown to gone, and back.
-    float gap = 10;            ///< Layout units that a tag must keep from others before it comes back.
+    float gap = 10;            ///< Layout units between tags; the point under a plate needs some.
     GroupRef fade;             ///< Found or added on the tag when it is first spaced out.
     bool shown = true;
 };
