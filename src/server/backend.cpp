@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/crypto.h"
 #include "engine/base/log.h"
 #include "engine/base/secret_file.h"
 #include "server/rules/accounts.h"
@@ -17,6 +18,8 @@ namespace Server {
 namespace {
 
 using enum Storage::Access;
+
+constexpr size_t kStoreKeyBytes = 32;
 
 struct Route {
     std::string_view Name;
@@ -56,6 +59,16 @@ void LoadCaller(Call& call, const std::string& session) {
     SettleEnergy(call.Player, call.Config, call.NowMs);
 }
 
+/// Without its key the store stays closed: a secret that nobody else knows signs no receipt that could be shown.
+std::string ReadStoreKey(const std::filesystem::path& file) {
+    try {
+        return Engine::ReadOrCreateSecret(file);
+    } catch (const std::exception& error) {
+        Engine::Log::Warning(std::string("Store receipts will be refused. ") + error.what());
+        return Engine::SecureRandomHex(kStoreKeyBytes);
+    }
+}
+
 }  // namespace
 
 std::string Backend::EnvironmentAnswer() {
@@ -68,7 +81,7 @@ Backend::Backend(Configuration config, const std::filesystem::path& database, co
       clock(clock),
       random(random),
       storage(database, this->config.Rivals),
-      storeKey(Engine::ReadOrCreateSecret(database.parent_path() / kStoreKeyFile)) {}
+      storeKey(ReadStoreKey(database.parent_path() / kStoreKeyFile)) {}
 
 std::string Backend::Answer(std::string_view request, std::string_view clientAddress) {
     try {
@@ -77,6 +90,9 @@ std::string Backend::Answer(std::string_view request, std::string_view clientAdd
         return Engine::ToText(ErrorAnswer(refusal.Code, refusal.what()));
     } catch (const InvalidData& invalid) {
         return Engine::ToText(ErrorAnswer("BAD_REQUEST", invalid.what()));
+    } catch (const DiskFull& full) {
+        Engine::Log::Error(std::string("The backend failed to serve a request: ") + full.what());
+        return Engine::ToText(ErrorAnswer("DISK_FULL", "The backend's disk is full."));
     } catch (const std::exception& failure) {
         Engine::Log::Error(std::string("The backend failed to serve a request: ") + failure.what());
         return Engine::ToText(ErrorAnswer("INTERNAL", "The backend could not carry out the request."));
