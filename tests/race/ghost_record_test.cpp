@@ -2,7 +2,8 @@
 
 #include <limits>
 
-#include "race/ghost/packed_record.h"
+#include "race/ghost/battle_record.h"
+#include "race/ghost/format/packed_record.h"
 #include "race/ghost/record_writer.h"
 #include "support/test_roads.h"
 

@@ -13,7 +13,7 @@ protected:
     }
     Json Progress(const std::string& track) { return ann.Do("LISTTRACKS")["trackProgress"][track]; }
 
-    static Json GhostData(const std::string& track, int timeMs, const std::vector<uint8_t>& bytes = GhostBytes(2)) {
+    static Json GhostData(const std::string& track, int timeMs, const std::vector<uint8_t>& bytes) {
         return {{"GHOST", Engine::EncodeBase64(bytes)},
                 {"ShortCode", track},
                 {"SubTrackShortCode", "NONE"},
@@ -21,6 +21,7 @@ protected:
                 {"CARLEVEL", 1},
                 {"TIMEMS", timeMs}};
     }
+    static Json GhostData(const std::string& track, int timeMs) { return GhostData(track, timeMs, GhostRecord(timeMs)); }
     static void LeaveGhost(const RawClient& player, int timeMs) {
         player.Race("FREE", {{"TIMEMS", timeMs}});
         player.Do("BATTLEGHOSTRESULT", GhostData("FREE", timeMs));
@@ -64,7 +65,7 @@ TEST_F(RacesTest, PaysOnlyForAnOpenRaceThatWasCompleted) {
     EXPECT_EQ(ann.Has("CASH"), 170);
     EXPECT_EQ(ann.Account()["stuntPoints"], 40);
     EXPECT_EQ(ann.Account()["rewardChests"].size(), 1U);
-    EXPECT_EQ(Progress("FREE")["bestTimeMS"], 60000);
+    EXPECT_EQ(Progress("FREE")["bestTimeMS"], RawClient::kRaceMs);
 }
 
 TEST_F(RacesTest, ChallengesPayForTheFirstThresholdMet) {
@@ -90,7 +91,7 @@ TEST_F(RacesTest, RotationsAndAttemptsHaveTenSecondsOfGrace) {
     }
     ann.Race("TWICE");
     ann.Race("TWICE");
-    clock.Advance(990);
+    clock.Advance(990 - (RawClient::kCountdownMs + RawClient::kRaceMs) / 1000);  // From the first completion.
     EXPECT_EQ(Start("TWICE"), "NO_ATTEMPTS");
     clock.Advance(1);
     ann.Race("TWICE");
@@ -105,7 +106,7 @@ TEST_F(RacesTest, ABonusWindowLiftsTheLockAndPaysOnce) {
     EXPECT_EQ(ann.Race("LOCKED")["bonusRewardGoods"]["GEMS"], 5);
     EXPECT_EQ(Start("LOCKED"), "TRACK_LOCKED");
 
-    clock.Advance(1100);
+    clock.Advance(1100 - 2 * (RawClient::kCountdownMs + RawClient::kRaceMs) / 1000);
     EXPECT_EQ(Start("LOCKED"), "");
     clock.Advance(300);
     ann.Do("BATTLERESULT", RawClient::ResultData("LOCKED"));
@@ -136,18 +137,18 @@ TEST_F(RacesTest, OffersTheFastestGhostOfOthersThenSeedsThenOnesOwn) {
     const Json seed = {{"displayName", "Seed"},
                        {"carShortCode", "CAR_A"},
                        {"carLevel", 1},
-                       {"timeMS", 9},
-                       {"ghost", Engine::EncodeBase64(GhostBytes(1))}};
+                       {"timeMS", 20009},
+                       {"ghost", Engine::EncodeBase64(GhostRecord(20009))}};
     WriteConfiguration(folder / "ghosts", {{"FREE.json", {{"ghosts", Json::array({seed})}}}});
     Restart();
-    LeaveGhost(ann, 5);
+    LeaveGhost(ann, 20005);
     const RawClient bob = SignIn("Bob");
-    for (const int timeMs : {7, 6, 8}) LeaveGhost(bob, timeMs);
-    EXPECT_THAT(GhostsOffered(), ElementsAre("Bob6", "Seed9", "Ann5"));
-    LeaveGhost(SignIn("Cy"), 4);
-    EXPECT_THAT(GhostsOffered(), ElementsAre("Cy4", "Bob6", "Seed9"));
+    for (const int timeMs : {20007, 20006, 20008}) LeaveGhost(bob, timeMs);
+    EXPECT_THAT(GhostsOffered(), ElementsAre("Bob20006", "Seed20009", "Ann20005"));
+    LeaveGhost(SignIn("Cy"), 20004);
+    EXPECT_THAT(GhostsOffered(), ElementsAre("Cy20004", "Bob20006", "Seed20009"));
     bob.Do("DELETEPLAYER");
-    EXPECT_THAT(GhostsOffered(), ElementsAre("Cy4", "Seed9", "Ann5"));
+    EXPECT_THAT(GhostsOffered(), ElementsAre("Cy20004", "Seed20009", "Ann20005"));
 
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(ann.Do("STARTBATTLE", RawClient::StartData("DUEL"))["subTrackShortCode"], "FREE")
@@ -156,18 +157,26 @@ TEST_F(RacesTest, OffersTheFastestGhostOfOthersThenSeedsThenOnesOwn) {
     }
 }
 
-TEST_F(RacesTest, RefusesGhostsThatAreMalformedOrUnearned) {
+TEST_F(RacesTest, RefusesGhostsThatAreMalformedUnplayableOrUnearned) {
+    constexpr int kTime = RawClient::kRaceMs;
     ann.Race("FREE");
-    auto oldVersion = GhostBytes(2);
+    auto oldVersion = GhostRecord(kTime);
     oldVersion[0] = 10;
-    auto cutShort = GhostBytes(2);
+    auto cutShort = GhostRecord(kTime);
     cutShort.pop_back();
-    for (const Json& data : {GhostData("FREE", 60000, oldVersion), GhostData("FREE", 60000, cutShort),
-                             GhostData("FREE", 1), GhostData("PAID", 60000)}) {
-        EXPECT_EQ(ann.Try("BATTLEGHOSTRESULT", data), "BAD_GHOST");
+    auto notANumber = GhostRecord(kTime);
+    std::fill_n(notANumber.begin() + 28 + 11, 4, 0xff);  // The first sample's distance.
+    for (const Json& data :
+         {GhostData("FREE", kTime, oldVersion), GhostData("FREE", kTime, cutShort), GhostData("FREE", kTime, notANumber),
+          GhostData("FREE", kTime, GhostBytes(2)), GhostData("FREE", kTime, GhostRecord(kTime / 2)),
+          GhostData("FREE", kTime, GhostRecord(kTime + 1000)), GhostData("FREE", 1), GhostData("PAID", kTime)}) {
+        EXPECT_EQ(ann.Try("BATTLEGHOSTRESULT", data), "BAD_GHOST") << data;
     }
     EXPECT_EQ(ann.Try("BATTLEGHOSTRESULT", GhostData("PAID", 1, {})), "");
     EXPECT_THAT(GhostsOffered(), testing::IsEmpty());
+
+    EXPECT_EQ(ann.Try("BATTLEGHOSTRESULT", GhostData("FREE", kTime, GhostRecord(kTime + 100))), "");
+    EXPECT_EQ(SignIn("Bea").Do("STARTBATTLE", RawClient::StartData("FREE"))["ghosts"].size(), 1U);
 }
 
 }  // namespace

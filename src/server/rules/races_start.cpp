@@ -54,7 +54,7 @@ Race Admit(Call& call, const TrackRules& track) {
     // An attempt let in by the grace must count toward the new round, however quickly it ends.
     if (HasCooledDown(track, progress, now + kGraceSeconds)) progress.CompletedCount = 0;
     progress.StartedCount = SaturatingAdd(progress.StartedCount, 1, INT32_MAX);
-    return {.Track = track.ShortCode, .Road = ChooseRoad(call, track), .BonusActive = bonus};
+    return {.Track = track.ShortCode, .Road = ChooseRoad(call, track), .BonusActive = bonus, .StartedMs = call.NowMs};
 }
 
 Json DescribeProgress(const TrackProgress& progress) {
