@@ -68,6 +68,53 @@ TEST_F(RacesTest, PaysOnlyForAnOpenRaceThatWasCompleted) {
     EXPECT_EQ(Progress("FREE")["bestTimeMS"], RawClient::kRaceMs);
 }
 
+// With a top speed of 100 mph and twice that as headroom, no car covers more than 89.4 m in a second: FREE's two laps of
+// 500 m take at least 11.2 s. Each case is raced after that many seconds of race time have passed.
+TEST_F(RacesTest, RefusesResultsThatNoCarCouldHaveDriven) {
+    const std::tuple<const char*, double, Json> forged[] = {
+        {"FREE", 20, {{"TIMEMS", 30000}}},                           // Longer than the race has run.
+        {"FREE", 20, {{"TIMEMS", 1}}},                               // Faster than any car.
+        {"FREE", 20, {{"TIMEMS", 11000}}},                           //
+        {"FREE", 30, {{"PLACEMENT", 4}}},                            // Outside a field of four.
+        {"FREE", 30, {{"STUNTPOINTS", 30000}}},                      // The one rule pays 10 a second.
+        {"FREE", 30, {{"STUNTPOINTS", INT64_MAX}}},                  //
+        {"FAR", 10, {{"ROAD_DISTANCE", 1'100'000}, {"TIMEMS", 0}}},  // 1.1 km in 12 s.
+        {"JUMP", 10, {{"AIR_DISTANCE", 1'100'000}, {"TIMEMS", 0}}},  //
+        {"TOKENS", 30, {{"TOKEN_COUNT", 41}}}};                      // Only 40 lie on the road.
+    for (const auto& [track, seconds, changes] : forged) {
+        Start(track);
+        clock.Advance(RawClient::kCountdownMs / 1000.0 + seconds);
+        EXPECT_EQ(ann.Try("BATTLERESULT", RawClient::ResultData(track, changes)), "IMPOSSIBLE_RESULT") << changes;
+        EXPECT_EQ(ann.Has("CASH"), 100) << "nothing is paid";
+    }
+    EXPECT_EQ(Progress("FREE")["completedCount"], 0);
+
+    const std::tuple<const char*, double, Json> honest[] = {
+        {"FREE", 20, {{"TIMEMS", 20000}, {"STUNTPOINTS", 200}}}, {"FREE", 13, {{"TIMEMS", 11300}, {"PLACEMENT", 3}}},
+        {"FAR", 10, {{"ROAD_DISTANCE", 1'000'000}, {"TIMEMS", 0}}}, {"JUMP", 10, {{"AIR_DISTANCE", 300'000}, {"TIMEMS", 0}}},
+        {"TOKENS", 30, {{"TOKEN_COUNT", 40}}}};
+    for (const auto& [track, seconds, changes] : honest) {
+        Start(track);
+        clock.Advance(RawClient::kCountdownMs / 1000.0 + seconds);
+        EXPECT_EQ(ann.Try("BATTLERESULT", RawClient::ResultData(track, changes)), "") << changes;
+    }
+}
+
+// The measured attack: start and claim first place, over and over, as fast as the backend answers.
+TEST_F(RacesTest, AFloodOfForgedWinsPaysNothing) {
+    for (int race = 0; race < 300; ++race) {
+        Start("FREE");
+        clock.Advance(0.007);
+        ann.Try("BATTLERESULT", RawClient::ResultData("FREE", {{"TIMEMS", 1}, {"STUNTPOINTS", INT32_MAX}}));
+    }
+    const Json account = ann.Account();
+    EXPECT_EQ(ann.Has("CASH"), 100);
+    EXPECT_EQ(account["stuntPoints"], 0);
+    EXPECT_TRUE(account["rewardChests"].empty());
+    EXPECT_EQ(Progress("FREE")["bestTimeMS"], 0);
+    EXPECT_EQ(ann.Do("GET_GLOBAL_PLAYER_SCORE_LEADERBOARD_DATA")["playerRankingInfo"]["rank"], 4) << "still unranked";
+}
+
 TEST_F(RacesTest, ChallengesPayForTheFirstThresholdMet) {
     const std::tuple<const char*, const char*, int, int> cases[] = {
         {"JUMP", "AIR_DISTANCE", 300000, 3}, {"JUMP", "AIR_DISTANCE", 299999, 2}, {"JUMP", "ROAD_DISTANCE", 900000, 0},
@@ -177,6 +224,23 @@ TEST_F(RacesTest, RefusesGhostsThatAreMalformedUnplayableOrUnearned) {
 
     EXPECT_EQ(ann.Try("BATTLEGHOSTRESULT", GhostData("FREE", kTime, GhostRecord(kTime + 100))), "");
     EXPECT_EQ(SignIn("Bea").Do("STARTBATTLE", RawClient::StartData("FREE"))["ghosts"].size(), 1U);
+}
+
+TEST_F(RacesTest, ThreePlayersCannotKeepARealGhostOffARoad) {
+    std::vector<uint8_t> broken = GhostRecord(1);
+    std::fill(broken.begin() + 28, broken.end(), 0xff);  // Every number is NaN.
+    for (const char* name : {"Xi", "Yu", "Zo"}) {
+        const RawClient forger = SignIn(name);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            forger.Do("STARTBATTLE", RawClient::StartData("FREE"));
+            forger.Try("BATTLERESULT", RawClient::ResultData("FREE", {{"TIMEMS", 1}}));
+            EXPECT_EQ(forger.Try("BATTLEGHOSTRESULT", GhostData("FREE", 1, broken)), "BAD_GHOST");
+        }
+        forger.Race("FREE");
+        EXPECT_EQ(forger.Try("BATTLEGHOSTRESULT", GhostData("FREE", RawClient::kRaceMs, broken)), "BAD_GHOST");
+    }
+    LeaveGhost(SignIn("Real"), 25000);
+    EXPECT_THAT(GhostsOffered(), ElementsAre("Real25000"));
 }
 
 }  // namespace
