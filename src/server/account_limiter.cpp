@@ -16,7 +16,7 @@ AccountLimiter::AccountLimiter(int64_t perAddress, int64_t windowMs, size_t addr
     : perAddress(perAddress), windowMs(windowMs), addresses(std::max<size_t>(addresses, 1)) {}
 
 std::string AccountLimiter::KeyOf(std::string_view address) {
-    const std::string text(address);
+    std::string text(address);
     std::array<unsigned char, 16> bytes{};
     if (inet_pton(AF_INET6, text.c_str(), bytes.data()) != 1) return text;
     constexpr std::array<unsigned char, 12> kMappedIpv4 = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
@@ -25,7 +25,8 @@ std::string AccountLimiter::KeyOf(std::string_view address) {
                std::to_string(bytes[15]);
     }
     std::string key = "v6:";
-    for (size_t i = 0; i < kIpv6PrefixBytes; ++i) key += std::to_string(bytes[i]) + (i + 1 < kIpv6PrefixBytes ? ":" : "");
+    for (size_t i = 0; i < kIpv6PrefixBytes; ++i)
+        key += std::to_string(bytes[i]) + (i + 1 < kIpv6PrefixBytes ? ":" : "");
     return key;
 }
 

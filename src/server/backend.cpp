@@ -75,8 +75,9 @@ Backend::Backend(Configuration config, const std::filesystem::path& database, co
       options(options),
       clock(clock),
       random(random),
-      storage(database, this->config.Rivals, {.ErrorLogBytesPerPlayer = options.ErrorLogBytesPerPlayer,
-                                              .ErrorLogBytesInAll = options.ErrorLogBytesInAll}),
+      storage(
+          database, this->config.Rivals,
+          {.ErrorLogBytesPerPlayer = options.ErrorLogBytesPerPlayer, .ErrorLogBytesInAll = options.ErrorLogBytesInAll}),
       storeKey(Engine::ReadOrCreateSecret(database.parent_path() / kStoreKeyFile)),
       newAccounts(options.NewAccountsPerAddress, options.NewAccountWindowSeconds * 1000, options.RememberedAddresses) {}
 

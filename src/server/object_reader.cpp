@@ -43,7 +43,8 @@ double ObjectReader::Chance(const std::string& key, double fallback) {
 
 double ObjectReader::Number(const std::string& key, double min, double max) {
     const Json& value = Member(key);
-    Check(value.is_number() && value >= min && value <= max, key, fmt::format("must be a number from {} to {}", min, max));
+    Check(value.is_number() && value >= min && value <= max, key,
+          fmt::format("must be a number from {} to {}", min, max));
     return value.get<double>();
 }
 

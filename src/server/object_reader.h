@@ -42,7 +42,7 @@ public:
     }
     double Chance(const std::string& key, double fallback);  ///< From 0 to 1.
     double Number(const std::string& key, double min, double max);
-    bool Flag(const std::string& key);                       ///< False when absent.
+    bool Flag(const std::string& key);  ///< False when absent.
 
     // Absent lists and objects are empty.
     std::vector<std::string> Texts(const std::string& key);

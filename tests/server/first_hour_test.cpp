@@ -21,7 +21,7 @@ using namespace Brimvale;
 
 constexpr const char* kStarterCar = "CAR_RAZORBACK";
 constexpr const char* kTutorial = "TRACK_FREEWAYFEVER";
-constexpr double kMenuSeconds = 30;  ///< Between races, with the wait and the countdown.
+constexpr double kMenuSeconds = 30;      ///< Between races, with the wait and the countdown.
 constexpr double kCountdownSeconds = 5;  ///< After the start is answered.
 constexpr double kNever = 1e9;
 

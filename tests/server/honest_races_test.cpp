@@ -1,5 +1,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
 
+#include <iostream>
 #include <map>
 
 #include "app/game_host.h"

@@ -14,7 +14,8 @@ protected:
     /// The answer's error code, or "".
     std::string SignUp(const std::string& device, const std::string& address) {
         const Json request = {{"request", "AUTHENTICATE"}, {"data", {{"deviceId", device}}}};
-        return Engine::ParseJson(backend->Answer(Engine::ToText(request), address)).value("/error/code"_json_pointer, "");
+        return Engine::ParseJson(backend->Answer(Engine::ToText(request), address))
+            .value("/error/code"_json_pointer, "");
     }
     int64_t LogBytes(const std::string& where = "1") {
         SQLite::Database db((folder / "backend.db").string());
@@ -95,8 +96,9 @@ TEST_F(LimitsTest, AnOlderDatabaseIsBroughtUpToDate) {
     backend.reset();
     {
         SQLite::Database db((folder / "backend.db").string(), SQLite::OPEN_READWRITE);
-        db.exec("DROP TRIGGER count_new_log; DROP TRIGGER count_deleted_log; DROP TABLE error_log_bytes;"
-                "ALTER TABLE sessions DROP COLUMN last_used_ms; PRAGMA user_version = 1");
+        db.exec(
+            "DROP TRIGGER count_new_log; DROP TRIGGER count_deleted_log; DROP TABLE error_log_bytes;"
+            "ALTER TABLE sessions DROP COLUMN last_used_ms; PRAGMA user_version = 1");
     }
     Restart({.ErrorLogBytesInAll = 10});
     EXPECT_EQ(ann.Try("ACCOUNTDETAILS"), "") << "an old session lives on";

@@ -21,7 +21,9 @@ protected:
                 {"CARLEVEL", 1},
                 {"TIMEMS", timeMs}};
     }
-    static Json GhostData(const std::string& track, int timeMs) { return GhostData(track, timeMs, GhostRecord(timeMs)); }
+    static Json GhostData(const std::string& track, int timeMs) {
+        return GhostData(track, timeMs, GhostRecord(timeMs));
+    }
     static void LeaveGhost(const RawClient& player, int timeMs) {
         player.Race("FREE", {{"TIMEMS", timeMs}});
         player.Do("BATTLEGHOSTRESULT", GhostData("FREE", timeMs));
@@ -68,8 +70,8 @@ TEST_F(RacesTest, PaysOnlyForAnOpenRaceThatWasCompleted) {
     EXPECT_EQ(Progress("FREE")["bestTimeMS"], RawClient::kRaceMs);
 }
 
-// With a top speed of 100 mph and twice that as headroom, no car covers more than 89.4 m in a second: FREE's two laps of
-// 500 m take at least 11.2 s. Each case is raced after that many seconds of race time have passed.
+// With a top speed of 100 mph and twice that as headroom, no car covers more than 89.4 m in a second: FREE's two laps
+// of 500 m take at least 11.2 s. Each case is raced after that many seconds of race time have passed.
 TEST_F(RacesTest, RefusesResultsThatNoCarCouldHaveDriven) {
     const std::tuple<const char*, double, Json> forged[] = {
         {"FREE", 20, {{"TIMEMS", 30000}}},                           // Longer than the race has run.
@@ -89,10 +91,11 @@ TEST_F(RacesTest, RefusesResultsThatNoCarCouldHaveDriven) {
     }
     EXPECT_EQ(Progress("FREE")["completedCount"], 0);
 
-    const std::tuple<const char*, double, Json> honest[] = {
-        {"FREE", 20, {{"TIMEMS", 20000}, {"STUNTPOINTS", 200}}}, {"FREE", 13, {{"TIMEMS", 11300}, {"PLACEMENT", 3}}},
-        {"FAR", 10, {{"ROAD_DISTANCE", 1'000'000}, {"TIMEMS", 0}}}, {"JUMP", 10, {{"AIR_DISTANCE", 300'000}, {"TIMEMS", 0}}},
-        {"TOKENS", 30, {{"TOKEN_COUNT", 40}}}};
+    const std::tuple<const char*, double, Json> honest[] = {{"FREE", 20, {{"TIMEMS", 20000}, {"STUNTPOINTS", 200}}},
+                                                            {"FREE", 13, {{"TIMEMS", 11300}, {"PLACEMENT", 3}}},
+                                                            {"FAR", 10, {{"ROAD_DISTANCE", 1'000'000}, {"TIMEMS", 0}}},
+                                                            {"JUMP", 10, {{"AIR_DISTANCE", 300'000}, {"TIMEMS", 0}}},
+                                                            {"TOKENS", 30, {{"TOKEN_COUNT", 40}}}};
     for (const auto& [track, seconds, changes] : honest) {
         Start(track);
         clock.Advance(RawClient::kCountdownMs / 1000.0 + seconds);
@@ -138,7 +141,7 @@ TEST_F(RacesTest, RotationsAndAttemptsHaveTenSecondsOfGrace) {
     }
     ann.Race("TWICE");
     ann.Race("TWICE");
-    clock.Advance(990 - (RawClient::kCountdownMs + RawClient::kRaceMs) / 1000);  // From the first completion.
+    clock.Advance(990 - (RawClient::kCountdownMs + RawClient::kRaceMs) / 1000.0);  // From the first completion.
     EXPECT_EQ(Start("TWICE"), "NO_ATTEMPTS");
     clock.Advance(1);
     ann.Race("TWICE");
@@ -153,7 +156,7 @@ TEST_F(RacesTest, ABonusWindowLiftsTheLockAndPaysOnce) {
     EXPECT_EQ(ann.Race("LOCKED")["bonusRewardGoods"]["GEMS"], 5);
     EXPECT_EQ(Start("LOCKED"), "TRACK_LOCKED");
 
-    clock.Advance(1100 - 2 * (RawClient::kCountdownMs + RawClient::kRaceMs) / 1000);
+    clock.Advance(1100 - 2 * (RawClient::kCountdownMs + RawClient::kRaceMs) / 1000.0);
     EXPECT_EQ(Start("LOCKED"), "");
     clock.Advance(300);
     ann.Do("BATTLERESULT", RawClient::ResultData("LOCKED"));
@@ -214,9 +217,10 @@ TEST_F(RacesTest, RefusesGhostsThatAreMalformedUnplayableOrUnearned) {
     auto notANumber = GhostRecord(kTime);
     std::fill_n(notANumber.begin() + 28 + 11, 4, 0xff);  // The first sample's distance.
     for (const Json& data :
-         {GhostData("FREE", kTime, oldVersion), GhostData("FREE", kTime, cutShort), GhostData("FREE", kTime, notANumber),
-          GhostData("FREE", kTime, GhostBytes(2)), GhostData("FREE", kTime, GhostRecord(kTime / 2)),
-          GhostData("FREE", kTime, GhostRecord(kTime + 1000)), GhostData("FREE", 1), GhostData("PAID", kTime)}) {
+         {GhostData("FREE", kTime, oldVersion), GhostData("FREE", kTime, cutShort),
+          GhostData("FREE", kTime, notANumber), GhostData("FREE", kTime, GhostBytes(2)),
+          GhostData("FREE", kTime, GhostRecord(kTime / 2)), GhostData("FREE", kTime, GhostRecord(kTime + 1000)),
+          GhostData("FREE", 1), GhostData("PAID", kTime)}) {
         EXPECT_EQ(ann.Try("BATTLEGHOSTRESULT", data), "BAD_GHOST") << data;
     }
     EXPECT_EQ(ann.Try("BATTLEGHOSTRESULT", GhostData("PAID", 1, {})), "");

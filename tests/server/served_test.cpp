@@ -46,8 +46,9 @@ public:
     explicit ServerProcess(const std::string& database) {
         const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vexel-server";
         // Races here end at once, and only their stunt points count.
-        const char* arguments[] = {program.c_str(), "--db", database.c_str(), "--listen", "127.0.0.1:0",
-                                   "--race-time-tolerance-ms", "1000000000", nullptr};
+        const char* arguments[] = {program.c_str(), "--db",        database.c_str(),
+                                   "--listen",      "127.0.0.1:0", "--race-time-tolerance-ms",
+                                   "1000000000",    nullptr};
         int output[2];
         if (pipe(output) != 0) throw std::runtime_error("Cannot make a pipe.");
         posix_spawn_file_actions_t actions;

@@ -72,11 +72,12 @@ std::vector<uint8_t> GhostRecord(int timeMs) {
     // One steady run, stored as its two ends, with a sample every five ticks up to the finish.
     const int ticks = timeMs * 60 / 1000;
     const int samples = std::max((ticks + 4) / 5, 2);
-    const auto sample = [](float metres) { return Brimvale::RecordFramePacket{.Float0 = metres, .Float1 = 0.5f, .Input = 6}; };
-    Brimvale::PackedRecord record{.Header = {.Version = 11, .GameTicksPerSec = 60, .GameTicksPerSerializedTicks = 5,
-                                             .StartingPosition = {-3, 8}},
-                                  .Packets = {{.Short = static_cast<int16_t>(samples - 2), .Input = 14}, sample(8),
-                                              sample(1000)}};
+    const auto sample = [](float metres) {
+        return Brimvale::RecordFramePacket{.Float0 = metres, .Float1 = 0.5f, .Input = 6};
+    };
+    Brimvale::PackedRecord record{
+        .Header = {.Version = 11, .GameTicksPerSec = 60, .GameTicksPerSerializedTicks = 5, .StartingPosition = {-3, 8}},
+        .Packets = {{.Short = static_cast<int16_t>(samples - 2), .Input = 14}, sample(8), sample(1000)}};
     return record.ToBytes();
 }
 

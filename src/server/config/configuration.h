@@ -61,9 +61,9 @@ struct CarRules {
 
 /// The most stunt points that the stunt rules can grant in one race.
 struct StuntCeiling {
-    double OncePoints = 0;      ///< Of the rules that can pay once a race at most.
+    double OncePoints = 0;       ///< Of the rules that can pay once a race at most.
     double PointsPerSecond = 0;  ///< Of the others, which pay at most ten times a second, or by the second.
-    double Multiplier = 1;      ///< The largest that a car and its level apply.
+    double Multiplier = 1;       ///< The largest that a car and its level apply.
 
     double Within(double seconds) const { return Multiplier * (OncePoints + PointsPerSecond * seconds); }
 };

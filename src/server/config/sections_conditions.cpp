@@ -66,12 +66,14 @@ TaskRules ReadTask(ObjectReader& entry, const Configuration& config, std::set<st
 }
 
 /// By the game's names and numbers of the triggers. None, and a name that the game does not know, never pays.
-constexpr std::string_view kOnceARaceTriggers[] = {"StartRace", "1", "EndRace", "2", "FinishLine", "18",
-                                                   "FinishLineWithGadget", "19"};
-constexpr std::string_view kDurationTriggers[] = {"DriftDuration", "8", "AirDuration", "12", "UpsideDownDuration", "15"};
-constexpr std::string_view kRepeatedTriggers[] = {
-    "BackFlip", "3", "BackFlipWithGadget", "4", "Item", "5", "RoadItem", "7", "AfterDriftBoost", "9", "AirStart", "10",
-    "AirEnd", "11", "Velocity", "13", "RamVehicle", "14", "CarWasReset", "16", "HitEnemyWithWeapon", "17"};
+constexpr std::string_view kOnceARaceTriggers[] = {
+    "StartRace", "1", "EndRace", "2", "FinishLine", "18", "FinishLineWithGadget", "19"};
+constexpr std::string_view kDurationTriggers[] = {"DriftDuration",      "8", "AirDuration", "12",
+                                                  "UpsideDownDuration", "15"};
+constexpr std::string_view kRepeatedTriggers[] = {"BackFlip",    "3",  "BackFlipWithGadget", "4",  "Item",       "5",
+                                                  "RoadItem",    "7",  "AfterDriftBoost",    "9",  "AirStart",   "10",
+                                                  "AirEnd",      "11", "Velocity",           "13", "RamVehicle", "14",
+                                                  "CarWasReset", "16", "HitEnemyWithWeapon", "17"};
 /// A rule pays at most once in this many seconds; a duration rule pays by the second, rounded at each payment.
 constexpr double kPaymentsPerSecond = 10;
 constexpr double kRoundingPerPayment = 0.5;

@@ -152,8 +152,7 @@ void ReadCars(ObjectReader& file, Configuration& config) {
         1 + levelStuntPercent / 100 *
                 RemapOf(ObjectReader(config.SentConstants, "").Texts("levelUpValueMapping"), "StuntPoints");
     config.Stunts.Multiplier =
-        levelStunts *
-        std::ranges::max(config.Cars, {}, &CarRules::StuntPointsMultiplier).StuntPointsMultiplier;
+        levelStunts * std::ranges::max(config.Cars, {}, &CarRules::StuntPointsMultiplier).StuntPointsMultiplier;
 }
 
 void ReadEconomy(ObjectReader& file, Configuration& config) {

@@ -33,7 +33,7 @@ struct Call {
     const std::string& StoreKey;
     int64_t NowMs;
     ObjectReader Data;
-    Server::Player Player = {};  ///< The caller, with energy settled. Saved afterwards when the request writes.
+    Server::Player Player = {};      ///< The caller, with energy settled. Saved afterwards when the request writes.
     std::string_view ClientAddress;  ///< The network peer, or empty when the backend is embedded in the game.
     AccountLimiter* NewAccounts = nullptr;  ///< Keeps the limit on new accounts per address.
 

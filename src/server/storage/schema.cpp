@@ -93,7 +93,8 @@ int CheckVersion(SQLite::Database& db) {
         throw std::runtime_error("it belongs to another program");
     }
     const int version = db.execAndGet("PRAGMA user_version").getInt();
-    if (version < 1 || version > kSchemaVersion) throw std::runtime_error("it was written by a newer version of the game");
+    if (version < 1 || version > kSchemaVersion)
+        throw std::runtime_error("it was written by a newer version of the game");
     if (db.execAndGet("PRAGMA quick_check(1)").getString() != "ok") throw std::runtime_error("it is damaged");
     return version;
 }

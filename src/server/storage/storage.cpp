@@ -184,7 +184,8 @@ void Storage::AddErrorLog(const Player& player, int64_t timeMs, const std::strin
     constexpr int kDroppedAtOnce = 16;
     for (int64_t excess = ErrorLogBytes() - limits.ErrorLogBytesInAll; excess > 0;) {
         const auto oldest = Select(
-            *db, [](SQLite::Statement& row) { return std::pair(row.getColumn(0).getInt64(), row.getColumn(1).getInt64()); },
+            *db,
+            [](SQLite::Statement& row) { return std::pair(row.getColumn(0).getInt64(), row.getColumn(1).getInt64()); },
             "SELECT id, length(CAST(log AS BLOB)) FROM error_logs WHERE id != ? ORDER BY id LIMIT ?", newest,
             kDroppedAtOnce);
         if (oldest.empty()) break;

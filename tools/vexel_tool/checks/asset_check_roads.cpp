@@ -9,10 +9,10 @@
 #include "race/ai/hard_coded_ai_data_files.h"
 #include "race/ghost/battle_record.h"
 #include "race/i_battle_collectible.h"
-#include "vehicle/tuning/car_configuration.h"
 #include "server/config/configuration.h"
 #include "track/i_road_generator.h"
 #include "track/road_util.h"
+#include "vehicle/tuning/car_configuration.h"
 #include "vexel_tool/checks/asset_check_parts.h"
 
 namespace Brimvale::Tool::Checks {
@@ -26,7 +26,7 @@ constexpr int kRowSlack = 2;  ///< Rows a table may differ from its lap by, for 
 constexpr double kLeastLearnedShare = 0.1;
 constexpr float kFinishSlack = 25;       ///< Metres; a sample is taken every tenth of a second, at any speed.
 constexpr float kFlightUncertainty = 2;  ///< How far a flight may carry beyond its estimate.
-constexpr double kFigureSlack = 0.5;  ///< Of the figures that the backend keeps of tracks and cars.
+constexpr double kFigureSlack = 0.5;     ///< Of the figures that the backend keeps of tracks and cars.
 constexpr double kMultiplierSlack = 1e-3;
 constexpr const char* kRerecord = "; run vexel-tool record-ghosts";
 constexpr const char* kRelearn = "; run vexel-tool learn-hints";
