@@ -103,6 +103,20 @@ TEST_F(RacesTest, RefusesResultsThatNoCarCouldHaveDriven) {
     }
 }
 
+TEST_F(RacesTest, ARaceIsTimedFromItsFirstStartOrFromAClockThatWasSetBack) {
+    Start("FREE");
+    clock.Advance(20);
+    Start("FREE");
+    clock.Advance(20);
+    EXPECT_EQ(ann.Try("BATTLERESULT", RawClient::ResultData("FREE", {{"TIMEMS", 30000}})), "");
+
+    Start("FREE");
+    clock.SetUtcMs(clock.UtcMs() - 3'600'000);
+    Start("FREE");
+    clock.Advance(40);
+    EXPECT_EQ(ann.Try("BATTLERESULT", RawClient::ResultData("FREE", {{"TIMEMS", 30000}})), "");
+}
+
 // The measured attack: start and claim first place, over and over, as fast as the backend answers.
 TEST_F(RacesTest, AFloodOfForgedWinsPaysNothing) {
     for (int race = 0; race < 300; ++race) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "server/rules/ghosts.h"
 #include "server/rules/races.h"
 #include "server/rules/wallet.h"
@@ -93,7 +95,12 @@ Json StartRace(Call& call) {
             "The player does not own that car.");
 
     Race& race = player.OpenRace;
-    if (race.Track != track->ShortCode) race = Admit(call, *track);
+    if (race.Track != track->ShortCode) {
+        race = Admit(call, *track);
+    } else {
+        // A retry: the race is timed from its first start, unless the clock has since been set back.
+        race.StartedMs = std::min(race.StartedMs, call.NowMs);
+    }
     if (race.Car != car->ShortCode) ++player.CarUses[car->ShortCode];
     race.Car = car->ShortCode;
 
