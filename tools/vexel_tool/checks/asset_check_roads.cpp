@@ -174,7 +174,7 @@ void CheckRaceFigures(const Game& game, const fs::path& root, AssetProblems& pro
     const auto differs = [&](const std::string& file, const std::string& field, double stated, double actual,
                              double slack = kFigureSlack) {
         if (std::abs(stated - actual) > slack) {
-            problems.Add(file, field, fmt::format("is {}, but the game's figure is {:.2f}", stated, actual));
+            problems.Add(file, field, fmt::format("is {:g}, but the game's figure is {:g}", stated, actual));
         }
     };
     for (const Server::TrackRules& track : config.Tracks) {
