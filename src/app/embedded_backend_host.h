@@ -17,6 +17,7 @@ public:
 
     std::string Get(const std::string& path, double timeoutSeconds) override;
     std::unique_ptr<Sdk::ITransport> Connect(const Sdk::BackendEnvironment& environment) override;
+    bool SavesOnThisMachine() const override { return true; }
 
 private:
     std::filesystem::path configurationFolder;

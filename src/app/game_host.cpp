@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* kFirstScene = "scenes/main";
 constexpr int kMostStartUpFrames = 10;
+constexpr const char* kLockFile = "vexel.lock";
 
 }  // namespace
 
@@ -27,6 +28,9 @@ GameHost::DataFolderScope::DataFolderScope(std::filesystem::path folder) {
     if (failure || access(folder.c_str(), W_OK | X_OK) != 0) {
         throw std::runtime_error("Cannot write to the data folder " + folder.string() + ".");
     }
+    // Two copies would each make a player and overwrite each other's settings.
+    lock = Engine::FileLock::TryTake(folder / kLockFile);
+    if (!lock) throw std::runtime_error("Another copy of the game is using the data folder " + folder.string() + ".");
     Engine::SetDataFolder(folder);
     Engine::Settings::Shared() = Engine::Settings(folder / "settings.json");
 }

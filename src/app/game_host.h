@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/files.h"
 #include "engine/base/temp_folder.h"
 #include "engine/platform/application.h"
 
@@ -27,7 +28,8 @@ struct GameHostOptions {
 /// The whole game in one object, for main(), tools and tests alike. One exists at a time.
 class GameHost {
 public:
-    /// Returns with the game built and the splash screen requested. Throws one sentence when it cannot start.
+    /// Returns with the game built and the splash screen requested. Throws one sentence when it cannot start, such as
+    /// when another copy of the game uses the data folder; then it has written nothing there.
     explicit GameHost(const GameHostOptions& options = {});
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
@@ -39,7 +41,8 @@ public:
     bool RunUntil(const std::function<bool()>& done, float seconds);
 
 private:
-    /// Points the settings and the error log at a folder for as long as it lives.
+    /// Points the settings and the error log at a folder for as long as it lives, and keeps other copies of the game
+    /// out of it meanwhile.
     class DataFolderScope {
     public:
         explicit DataFolderScope(std::filesystem::path folder);
@@ -47,6 +50,7 @@ private:
 
     private:
         std::optional<Engine::TempFolder> temporary;
+        std::optional<Engine::FileLock> lock;
     };
 
     /// The services outlive the scene, which uses them, but not the application, whose clock they read.

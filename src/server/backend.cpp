@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/crypto.h"
 #include "engine/base/log.h"
 #include "engine/base/secret_file.h"
 #include "server/rules/accounts.h"
@@ -17,6 +18,8 @@ namespace Server {
 namespace {
 
 using enum Storage::Access;
+
+constexpr size_t kStoreKeyBytes = 32;
 
 struct Route {
     std::string_view Name;
@@ -63,6 +66,16 @@ int64_t SessionMarkGranularityMs(const BackendOptions& options) {
     return std::clamp<int64_t>(options.SessionIdleSeconds * 1000 / kShareOfIdleTime, 0, kMostMs);
 }
 
+/// Without its key the store stays closed: a secret that nobody else knows signs no receipt that could be shown.
+std::string ReadStoreKey(const std::filesystem::path& file) {
+    try {
+        return Engine::ReadOrCreateSecret(file);
+    } catch (const std::exception& error) {
+        Engine::Log::Warning(std::string("Store receipts will be refused. ") + error.what());
+        return Engine::SecureRandomHex(kStoreKeyBytes);
+    }
+}
+
 }  // namespace
 
 std::string Backend::EnvironmentAnswer() {
@@ -78,7 +91,7 @@ Backend::Backend(Configuration config, const std::filesystem::path& database, co
       storage(
           database, this->config.Rivals,
           {.ErrorLogBytesPerPlayer = options.ErrorLogBytesPerPlayer, .ErrorLogBytesInAll = options.ErrorLogBytesInAll}),
-      storeKey(Engine::ReadOrCreateSecret(database.parent_path() / kStoreKeyFile)),
+      storeKey(ReadStoreKey(database.parent_path() / kStoreKeyFile)),
       newAccounts(options.NewAccountsPerAddress, options.NewAccountWindowSeconds * 1000, options.RememberedAddresses) {}
 
 std::string Backend::Answer(std::string_view request, std::string_view clientAddress) {
@@ -88,6 +101,9 @@ std::string Backend::Answer(std::string_view request, std::string_view clientAdd
         return Engine::ToText(ErrorAnswer(refusal.Code, refusal.what()));
     } catch (const InvalidData& invalid) {
         return Engine::ToText(ErrorAnswer("BAD_REQUEST", invalid.what()));
+    } catch (const DiskFull& full) {
+        Engine::Log::Error(std::string("The backend failed to serve a request: ") + full.what());
+        return Engine::ToText(ErrorAnswer("DISK_FULL", "The backend's disk is full."));
     } catch (const std::exception& failure) {
         Engine::Log::Error(std::string("The backend failed to serve a request: ") + failure.what());
         return Engine::ToText(ErrorAnswer("INTERNAL", "The backend could not carry out the request."));

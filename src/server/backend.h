@@ -26,7 +26,8 @@ public:
     /// The file, beside the database, of the key that store receipts must be signed with.
     static constexpr const char* kStoreKeyFile = "store.key";
 
-    /// Throws one sentence when the database or the store key cannot be used. The clock must outlive the backend.
+    /// Throws one sentence when the database cannot be used; a store key that cannot be used refuses every receipt.
+    /// The clock must outlive the backend.
     Backend(Configuration config, const std::filesystem::path& database, const Engine::IClock& clock,
             Engine::Random random, BackendOptions options = {});
 

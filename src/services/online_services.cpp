@@ -5,6 +5,7 @@
 #include "engine/base/json.h"
 #include "engine/base/settings.h"
 #include "engine/base/version.h"
+#include "sdk/backend/backend_message.h"
 #include "sdk/backend/json_view.h"
 #include "services/backend/service_backend.h"
 
@@ -74,6 +75,11 @@ void OnlineServices::Configure(const std::string& environment) {
 
 std::unique_ptr<IBackend> OnlineServices::CreateBackend(ILogger& logger) {
     return std::make_unique<ServiceBackend>(logger, Connection(), analytics);
+}
+
+bool OnlineServices::DiskIsFull() {
+    return current && current->connection && current->host->SavesOnThisMachine() &&
+           current->connection->LastErrorCode() == Sdk::ErrorCode::kDiskFull;
 }
 
 Sdk::BackendConnection& OnlineServices::Connection() {

@@ -32,6 +32,9 @@ public:
     /// It must not outlive these services.
     std::unique_ptr<IBackend> CreateBackend(ILogger& logger);
 
+    /// Whether the last request that failed did so because the disk of this machine is full. False without services.
+    static bool DiskIsFull();
+
     /// Throws std::logic_error before Configure.
     Sdk::BackendConnection& Connection();
     Sdk::AnalyticsKits& Analytics() { return analytics; }

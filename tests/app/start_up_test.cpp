@@ -8,6 +8,8 @@
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
 #include "menus/flow/main_menu_state.h"
+#include "services/account/player_account_details.h"
+#include "services/online_services.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "track/authored/track_component.h"
@@ -40,6 +42,56 @@ TEST(StartUpTest, ASecondStartSignsInByItselfAndHandsInTheLastRunsErrors) {
 TEST(StartUpTest, AFolderThatCannotBeWrittenIsRefusedInOneSentence) {
     EXPECT_THAT([] { GameHost host({.DataFolder = "/dev/null/vexel"}); },
                 ThrowsMessage<std::runtime_error>("Cannot write to the data folder /dev/null/vexel."));
+}
+
+TEST(StartUpTest, ACutShortSettingsFileKeepsTheAccount) {
+    const Testing::TempFolder folder;
+    const auto signIn = [&] {
+        GameHost host({.DataFolder = folder.Path()});
+        SignIn(host);
+        return host.GetGame().Player.accountDetails->userId;
+    };
+    const std::string account = signIn();
+    const std::string settings = Engine::ReadFile(folder / "settings.json");
+    for (const std::size_t length : {std::size_t{0}, settings.size() / 2, settings.size() - 2}) {
+        Engine::WriteFileAtomically(folder / "settings.json", settings.substr(0, length));
+        const Testing::LogCapture log;
+        EXPECT_EQ(signIn(), account);
+        EXPECT_THAT(log.Warnings, testing::Contains(HasSubstr("last good copy took their place")));
+    }
+}
+
+TEST(StartUpTest, ASecondCopyOnTheDataFolderStopsBeforeWritingAnything) {
+    const Testing::TempFolder folder;
+    const GameHost first({.DataFolder = folder.Path()});
+    const auto snapshot = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            files[entry.path().filename()] = Engine::ReadFile(entry.path());
+        return files;
+    };
+    const auto before = snapshot();
+    EXPECT_THAT([&] { GameHost second({.DataFolder = folder.Path()}); },
+                ThrowsMessage<std::runtime_error>("Another copy of the game is using the data folder " +
+                                                  folder.Path().string() + "."));
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST(StartUpTest, AnEmptyOrUnreadableStoreKeyKeepsTheStoreClosedAndTheGameGoing) {
+    for (const bool unreadable : {false, true}) {
+        const Testing::TempFolder folder;
+        if (unreadable) {
+            std::filesystem::create_directory(folder / "store.key");
+        } else {
+            Engine::WriteFileAtomically(folder / "store.key", "\n");
+        }
+        const Testing::LogCapture log;
+        GameHost host({.DataFolder = folder.Path()});
+        SignIn(host);
+        host.RunUntil([] { return false; }, 1);
+        EXPECT_THAT(log.Warnings, testing::Contains(HasSubstr("The practice store stays closed.")));
+        EXPECT_FALSE(OnlineServices::Current().Store().IsInitialized());
+    }
 }
 
 TEST(StartUpTest, ASecondManagerRemovesItself) {

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "engine/base/files.h"
 #include "engine/base/settings.h"
 #include "support/temp_folder.h"
 
@@ -20,9 +21,9 @@ protected:
     }
     ~LogHookTest() override { LogHook::Reset(); }
 
-    static std::optional<std::string> TakeFile() {
+    static std::optional<std::string> TakeFile(std::size_t mostBytes = 1 << 20) {
         std::optional<std::string> text;
-        LogHook::GetCurrentLogfileContents([&](const std::string& contents) { text = contents; });
+        LogHook::GetCurrentLogfileContents(mostBytes, [&](const std::string& contents) { text = contents; });
         return text;
     }
 
@@ -66,6 +67,39 @@ TEST_F(LogHookTest, AnUnwritableFileLosesNothingAndNeverMakesLoggingThrow) {
     std::filesystem::remove(folder / "errors.log");
     LogHook::Flush();
     EXPECT_EQ(std::ranges::count(TakeFile().value(), '\n'), 103);
+}
+
+TEST_F(LogHookTest, AHugeFileCostsOnlyWhatIsSentAndIsCutToItsNewestWholeLines) {
+    constexpr std::uintmax_t kHuge = std::uintmax_t{1} << 30;
+    const auto makeHugeFile = [&] {
+        Engine::WriteFileAtomically(folder / "errors.log", "1:oldest\n");
+        std::filesystem::resize_file(folder / "errors.log", kHuge);  // Sparse: it takes no room.
+    };
+    makeHugeFile();
+    EXPECT_EQ(TakeFile(100).value(), "1:oldest\n" + std::string(91, '\0'));
+    EXPECT_FALSE(std::filesystem::exists(folder / "errors.log"));
+
+    makeHugeFile();
+    for (int flush = 0; flush < 60; ++flush) {
+        Engine::Log::Error("error number " + std::to_string(flush) + std::string(500, '.'));
+        LogHook::ApplicationOnWantsToQuit();
+        EXPECT_LE(std::filesystem::file_size(folder / "errors.log"), LogHook::kMostFileBytes);
+    }
+    const std::string kept = TakeFile().value();
+    EXPECT_THAT(kept, testing::StartsWith("1:error number "));
+    EXPECT_THAT(kept, testing::EndsWith("1:error number 59" + std::string(500, '.') + "\n"));
+    EXPECT_GE(kept.size(), LogHook::kMostFileBytes / 2 - 600);
+}
+
+TEST_F(LogHookTest, ALineLongerThanTheCapKeepsItsEnd) {
+    std::string longLine(LogHook::kMostFileBytes, 'y');
+    Engine::WriteFileAtomically(folder / "errors.log", longLine);
+    longLine.back() = 'z';
+    Engine::Log::Error(longLine);
+    LogHook::ApplicationOnWantsToQuit();
+    const std::string kept = TakeFile().value();
+    EXPECT_EQ(kept.size(), LogHook::kMostFileBytes / 2 + 1);
+    EXPECT_THAT(kept, testing::EndsWith("yz\n"));
 }
 
 }  // namespace

@@ -1,4 +1,10 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
 
 #include "engine/base/clock.h"
 #include "engine/base/crypto.h"
@@ -30,16 +36,103 @@ TEST(Settings, SurviveARestartInAPrivateFile) {
     EXPECT_EQ(fs::status(folder / "settings.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST(Settings, DamagedFilesAreSetAsideAndNeverOverwritten) {
+TEST(Settings, ADamagedOrMissingFileIsRestoredFromItsLastGoodCopy) {
     const Testing::TempFolder folder;
-    Testing::LogCapture log;
-    for (const char* damaged : {"{\"id\": \"secret", "[1]"}) {
-        WriteFileAtomically(folder / "s", damaged);
-        Settings(folder / "s").SetInt("a", 1);
+    const fs::path file = folder / "settings.json";
+    Settings(file).SetString("GameSparksDeviceId", "the-key-to-progress");
+    const std::string good = ReadFile(file);
+    EXPECT_EQ(ReadFile(folder / "settings.json.last-good"), good);
+
+    // A cut before the final line end damages it; one that keeps "}" does not.
+    for (const std::optional<size_t> length : {std::optional<size_t>(), {0}, {1}, {20}, {good.size() - 2}}) {
+        if (length) {
+            WriteFileAtomically(file, good.substr(0, *length));
+        } else {
+            fs::remove(file);
+        }
+        const Testing::LogCapture log;
+        EXPECT_EQ(Settings(file).GetString("GameSparksDeviceId"), "the-key-to-progress");
+        EXPECT_EQ(ReadFile(file), good);
+        EXPECT_THAT(log.Warnings, testing::ElementsAre(testing::HasSubstr("last good copy took their place")));
+        EXPECT_THAT(log.Errors, testing::IsEmpty());
     }
-    EXPECT_EQ(ReadFile(folder / "s.damaged-1"), "{\"id\": \"secret");
-    EXPECT_EQ(ReadFile(folder / "s.damaged-2"), "[1]");
-    EXPECT_EQ(log.Errors.size(), 2u);
+    EXPECT_EQ(ReadFile(folder / "settings.json.damaged-4"), good.substr(0, good.size() - 2));
+
+    // A damaged copy beside a sound file is simply renewed.
+    WriteFileAtomically(folder / "settings.json.last-good", "{");
+    EXPECT_EQ(Settings(file).GetString("GameSparksDeviceId"), "the-key-to-progress");
+    EXPECT_EQ(ReadFile(folder / "settings.json.last-good"), good);
+}
+
+TEST(Settings, OnlyWhenNoGoodCopyIsLeftDoTheyStartAnewAndSayWhereTheDamagedFilesWent) {
+    struct Case {
+        std::optional<std::string> File, Copy;
+        const char* Said;
+    };
+    const Case cases[] = {
+        {"{\"id\": \"secret", "[1]", "the damaged files were set aside as {0}.damaged-1 and {0}.last-good.damaged-1."},
+        {"{\"id\": \"secret", std::nullopt, "the damaged file was set aside as {0}.damaged-1."},
+        {std::nullopt, "{\"a\": true}", "the damaged file was set aside as {0}.last-good.damaged-1."},
+    };
+    for (const Case& test : cases) {
+        const Testing::TempFolder folder;
+        const fs::path file = folder / "s";
+        if (test.File) WriteFileAtomically(file, *test.File);
+        if (test.Copy) WriteFileAtomically(folder / "s.last-good", *test.Copy);
+        const Testing::LogCapture log;
+        Settings settings(file);
+        EXPECT_FALSE(settings.HasKey("id"));
+        EXPECT_FALSE(settings.HasKey("a"));
+        EXPECT_THAT(log.Errors, testing::ElementsAre(testing::AllOf(
+                                    testing::HasSubstr("the old progress could not be found"),
+                                    testing::EndsWith(fmt::format(fmt::runtime(test.Said), file.string())))));
+        if (test.File) {
+            EXPECT_EQ(ReadFile(folder / "s.damaged-1"), *test.File);
+        }
+        if (test.Copy) {
+            EXPECT_EQ(ReadFile(folder / "s.last-good.damaged-1"), *test.Copy);
+        }
+    }
+}
+
+TEST(FileLock, IsHeldByOneOpenFileAtATimeAndDiesWithItsProcess) {
+    const Testing::TempFolder folder;
+    const fs::path file = folder / "lock";
+    {
+        const auto first = FileLock::TryTake(file);
+        ASSERT_TRUE(first);
+        EXPECT_FALSE(FileLock::TryTake(file));
+    }
+    EXPECT_TRUE(FileLock::TryTake(file));
+
+    std::array<int, 2> ready{};
+    ASSERT_EQ(pipe(ready.data()), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const auto held = FileLock::TryTake(file);
+        const char taken = held ? 'y' : 'n';
+        if (write(ready[1], &taken, 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    char taken = 0;
+    ASSERT_EQ(read(ready[0], &taken, 1), 1);
+    EXPECT_EQ(taken, 'y');
+    EXPECT_FALSE(FileLock::TryTake(file));
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_TRUE(FileLock::TryTake(file));
+    close(ready[0]);
+    close(ready[1]);
+}
+
+TEST(Files, BoundedReadsTakeNoMoreThanAsked) {
+    const Testing::TempFolder folder;
+    WriteFileAtomically(folder / "f", "0123456789");
+    EXPECT_EQ(ReadFileHead(folder / "f", 4), "0123");
+    EXPECT_EQ(ReadFileTail(folder / "f", 4), "6789");
+    EXPECT_EQ(ReadFileTail(folder / "f", 40), "0123456789");
+    EXPECT_EQ(ReadFileHead("/dev/zero", 1 << 20).size(), 1U << 20);
 }
 
 TEST(Settings, AFailedWriteIsReportedAndMadeUpFor) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <random>
 
 #include "race/ghost/battle_record.h"
 #include "race/ghost/format/packed_record.h"
@@ -78,6 +79,26 @@ TEST(GhostRecordTest, AJumpKeepsItsTakeOffAndRestartsTheSampling) {
     EXPECT_EQ(std::tuple(jump.PreTickCount, jump.TickCount, jump.StartVelocity),
               std::tuple(2, 2, Math::Vector3(60, 1, -9)));
     EXPECT_EQ(std::get<InterpolationFrame>(frames[3]).TrackDistance, 40);
+}
+
+TEST(GhostRecordTest, NoRaceRecordsMoreThanTheBoundForItsLength) {
+    // Hopping off the road at every other tick is the worst case; any other pattern, at random here, stays below it.
+    const auto record = [](int ticks, const auto& isAirborne) {
+        RecordWriter writer;
+        for (int tick = 0; tick < ticks; ++tick) {
+            if (isAirborne(tick)) {
+                writer.AddAirTick({1, 2, 3}, kThrottle);
+            } else {
+                writer.AddRoadTick({.TrackDistance = static_cast<float>(tick), .Input = kThrottle}, 0.5f);
+            }
+        }
+        return writer.Serialize({}).size();
+    };
+    std::mt19937 random(7);
+    for (const int ticks : {1, 2, 3, 600, 601}) {
+        EXPECT_EQ(record(ticks, [](int tick) { return tick % 2 == 0; }), PackedRecord::MostBytesFor(ticks)) << ticks;
+        EXPECT_LE(record(ticks, [&](int) { return random() % 3 == 0; }), PackedRecord::MostBytesFor(ticks)) << ticks;
+    }
 }
 
 TEST(GhostRecordTest, HostileRecordsAreRefusedAndLeaveNothingToRead) {

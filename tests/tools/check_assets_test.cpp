@@ -136,6 +136,8 @@ TEST(CheckAssetsTest, EachKindOfFaultIsNamedWithItsFileAndField) {
              ReplaceText(root / "CarConfigs/01_razorback.json", R"("cars/razorback")", R"("cars/nobody")");
          },
          "CarConfigs/01_razorback.json: modelTemplate: there is no asset \"cars/nobody\""},
+        {"a car whose other coat is gone", [](const fs::path& root) { fs::remove(root / "cars/pipsqueak_lemon.json"); },
+         "CarConfigs/02_pipsqueak.json: paintTemplates[1]: there is no asset \"cars/pipsqueak_lemon\""},
         {"a screen that nests a prefab that is gone",
          [](const fs::path& root) { fs::remove(root / "screens/menu/race_banner.json"); },
          "screens/home.json: children[0]/RaceButton.prefab: there is no prefab \"screens/menu/race_banner\""},

@@ -67,13 +67,15 @@ private:
             }
         });
         player.AddCommand("skip-clock", [this](const ScriptArguments& args) {
-            host->App().SimulatedClock().Advance(std::max(args.Number(0), 0.0));
+            host->App().SimulatedClock().Advance(args.Duration(0));
             player.RunFrames(1);
         });
         player.AddCommand("fail-next", [](const ScriptArguments& args) {
             using enum Sdk::InjectedFailure;
-            const auto failure = Choose<Sdk::InjectedFailure>(
-                args.Text(1), {{"refuse", Refuse}, {"lose-request", LoseRequest}, {"lose-answer", LoseAnswer}});
+            const auto failure = Choose<Sdk::InjectedFailure>(args.Text(1), {{"refuse", Refuse},
+                                                                             {"lose-request", LoseRequest},
+                                                                             {"lose-answer", LoseAnswer},
+                                                                             {"disk-full", DiskFull}});
             OnlineServices::Current().Connection().FailNext(args.Text(0), failure);
         });
         player.AddCommand("restart", [this](const ScriptArguments&) { Restart(); });

@@ -1,12 +1,17 @@
 #include <fmt/format.h>
 
+#include <charconv>
 #include <iostream>
+#include <limits>
 
 #include "app/game_host.h"
 #include "app/headless/headless_race.h"
+#include "core/game_time.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "race/ai/aidb.h"
+#include "race/battle_state.h"
+#include "race/ghost/format/packed_record.h"
 #include "vexel_tool/commands.h"
 
 namespace Brimvale::Tool {
@@ -20,7 +25,7 @@ const std::map<std::string, std::optional<Autopilot::Style>> kDrivers = {
 struct Options {
     RaceRequest Request;
     std::string Driver = "computer";
-    std::uint64_t Seed = 1;
+    std::string Seed = "1";
     bool NoHints = false;
     std::string GhostFile;
     std::string RecordFile;
@@ -57,12 +62,31 @@ Json Describe(const RaceReport& report) {
             {"racers", racers}};
 }
 
-void Race(Options options) {
-    if (!options.GhostFile.empty()) {
-        const std::string bytes = Engine::ReadFile(options.GhostFile);
-        options.Request.Ghost.emplace(bytes.begin(), bytes.end());
+/// Reads no more than a race could have recorded, so that a wrong file, even an endless one, costs little.
+std::vector<std::uint8_t> ReadGhost(const std::string& file) {
+    // The racing ticks are fewer: the countdown is not recorded.
+    constexpr std::size_t kLargest =
+        PackedRecord::MostBytesFor((kMostRaceSeconds + BattleState::StartingCountdown) * kFramesPerSec);
+    const std::string bytes = Engine::ReadFileHead(file, kLargest + 1);
+    if (bytes.size() > kLargest) {
+        throw std::runtime_error(
+            fmt::format("The ghost file {} is larger than any race could record, which is {} bytes.", file, kLargest));
     }
-    GameHost host({.Seed = options.Seed});
+    return {bytes.begin(), bytes.end()};
+}
+
+/// The whole range of the seed, and nothing that wraps into it.
+std::string CheckSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (error != std::errc() || end != text.data() + text.size())
+        return fmt::format("The seed must be a whole number from 0 to {}.", std::numeric_limits<std::uint64_t>::max());
+    return {};
+}
+
+void Race(Options options) {
+    if (!options.GhostFile.empty()) options.Request.Ghost = ReadGhost(options.GhostFile);
+    GameHost host({.Seed = std::stoull(options.Seed)});
     if (options.NoHints) AIDB::Instance().Clear();
     const RaceReport report = RunRace(host, options.Request, kDrivers.at(options.Driver));
     if (!options.RecordFile.empty()) {
@@ -84,6 +108,7 @@ void AddRaceCommand(CLI::App& tool) {
         ->capture_default_str();
     race.add_option("--seed", options->Seed, "The same seed gives the same race")
         ->type_name("N")
+        ->check(CLI::Validator(CheckSeed, "N"))
         ->capture_default_str();
     race.add_flag("--no-hints", options->NoHints, "Race without the learned hint tables");
     race.add_option("--ghost", options->GhostFile, "Race against this ghost record")->type_name("FILE");

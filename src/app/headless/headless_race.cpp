@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* kPlayerName = "Driver";
 constexpr float kLongestRequestSecs = 20;
-constexpr float kLongestRaceSecs = 10 * 60 + BattleState::StartingCountdown;
+constexpr float kLongestRaceSecs = kMostRaceSeconds + BattleState::StartingCountdown;
 constexpr int kLongestWaitForOthersTicks = 60 * kFramesPerSec;
 
 template <typename T>

@@ -48,6 +48,9 @@ struct RaceReport {
     std::vector<RacerReport> Racers;   ///< The local racer first.
 };
 
+/// RunRace gives up on a race that has not come to its result after this long, not counting its countdown.
+constexpr int kMostRaceSeconds = 10 * 60;
+
 /// Skips the splash screen, the terms and the tutorial, up to the home screen. Throws when the sign-in fails.
 void SignIn(GameHost& host);
 

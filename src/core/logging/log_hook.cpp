@@ -55,6 +55,24 @@ void TryFlush() {
     }
 }
 
+/// Keeps the file below its cap by dropping lines from its front. It shrinks to half the cap, so that a full file is
+/// rewritten once per half a cap of new lines rather than at every flush.
+void Append(const std::filesystem::path& file, const std::string& text) {
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(file, missing);
+    if (missing || size + text.size() <= LogHook::kMostFileBytes) return Engine::AppendToFile(file, text);
+
+    constexpr std::size_t kKeptBytes = LogHook::kMostFileBytes / 2;
+    // One byte more, to see whether the kept part starts a line.
+    std::string kept = text.size() <= kKeptBytes ? Engine::ReadFileTail(file, kKeptBytes - text.size() + 1) : "";
+    kept += text;
+    if (kept.size() > kKeptBytes + 1) kept.erase(0, kept.size() - kKeptBytes - 1);
+    const std::size_t lineEnd = kept.find('\n');
+    if (lineEnd != std::string::npos && lineEnd + 1 < kept.size())
+        kept.erase(0, lineEnd + 1);  // Else one long line, whose end is worth keeping.
+    Engine::WriteFileAtomically(file, kept);
+}
+
 }  // namespace
 
 void LogHook::Setup() {
@@ -119,16 +137,17 @@ void LogHook::Flush() {
         written = std::ssize(log._logLines);
     }
     if (written == 0) return;
-    Engine::AppendToFile(log._logPath, text);
+    Append(log._logPath, text);
 
     const std::scoped_lock guard(log.lock);
     log._logLines.erase(log._logLines.begin(), log._logLines.begin() + written);
 }
 
-void LogHook::GetCurrentLogfileContents(const std::function<void(const std::string&)>& logGetCallback) {
+void LogHook::GetCurrentLogfileContents(std::size_t mostBytes,
+                                        const std::function<void(const std::string&)>& logGetCallback) {
     const std::filesystem::path& path = TheLog()._logPath;
     if (!std::filesystem::exists(path)) return;
-    const std::string text = Engine::ReadFile(path);
+    const std::string text = Engine::ReadFileHead(path, mostBytes);
     std::filesystem::remove(path);
     if (logGetCallback) logGetCallback(text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -10,7 +11,8 @@ namespace Brimvale {
 /// Keeps the error log: "errors.log" in the data folder, which the next login sends to the backend.
 ///
 /// It hears the errors of every thread. A run of one repeated message becomes the single line "count:message". Lines
-/// are held in memory and written on the main thread, in batches and at quit.
+/// are held in memory and written on the main thread, in batches and at quit. When the file grows too large its
+/// oldest lines go.
 class LogHook {
 public:
     /// Starts recording, with the calling thread as the main thread.
@@ -29,8 +31,14 @@ public:
     /// Appends the finished runs to the file. When that fails it throws, and they stay pending.
     static void Flush();
 
-    /// Takes the file's text, deletes the file and passes the text on. Does nothing when there is no file.
-    static void GetCurrentLogfileContents(const std::function<void(const std::string&)>& logGetCallback);
+    /// Takes the start of the file's text, no more than that many bytes, deletes the file and passes the text on.
+    /// Does nothing when there is no file.
+    static void GetCurrentLogfileContents(std::size_t mostBytes,
+                                          const std::function<void(const std::string&)>& logGetCallback);
+
+    /// The file keeps no more than its newest this many bytes. A byte is at most a character, so the login sends all
+    /// of them.
+    static constexpr std::size_t kMostFileBytes = 50 << 10;
 };
 
 }  // namespace Brimvale

@@ -43,6 +43,13 @@ double ScriptArguments::Number(size_t index) const {
     return number;
 }
 
+double ScriptArguments::Duration(size_t index) const {
+    const double seconds = Number(index);
+    if (seconds < 0)
+        throw std::runtime_error(fmt::format("\"{}\" is not a usable time, since it is negative", Text(index)));
+    return seconds;
+}
+
 ScriptPlayer::ScriptPlayer(Host host, std::ostream& output)
     : host(std::move(host)), output(output), listener([this](LogType type, const std::string& message) {
           const std::lock_guard lock(errorsMutex);
@@ -53,7 +60,7 @@ ScriptPlayer::ScriptPlayer(Host host, std::ostream& output)
 
 void ScriptPlayer::AddStandardCommands() {
     using Args = const ScriptArguments&;
-    AddCommand("wait", [this](Args args) { Wait(args.Number(0)); });
+    AddCommand("wait", [this](Args args) { Wait(args.Duration(0)); });
     AddCommand("wait-text", [this](Args args) {
         WaitUntil([&] { return ScreenQuery::ShowsText(args.Text(0)); }, args.NumberOr(1, kDefaultTimeoutSeconds),
                   "it to show");

@@ -19,6 +19,8 @@ public:
 
     const std::string& Text(size_t index) const;
     double Number(size_t index) const;
+    /// A number of seconds, which cannot be negative.
+    double Duration(size_t index) const;
     double NumberOr(size_t index, double fallback) const { return index < words.size() ? Number(index) : fallback; }
 
 private:

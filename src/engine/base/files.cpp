@@ -2,10 +2,14 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <limits>
 
 namespace Engine {
 namespace {
@@ -22,18 +26,35 @@ public:
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() { close(descriptor); }
+    ~OpenFile() {
+        if (descriptor >= 0) close(descriptor);
+    }
 
-    std::string ReadAll() const {
+    std::string ReadAll() const { return ReadUpTo(std::numeric_limits<size_t>::max()); }
+
+    std::string ReadUpTo(size_t mostBytes) const {
         std::string contents;
         std::array<char, 65536> buffer;
-        for (;;) {
-            const ssize_t count = read(descriptor, buffer.data(), buffer.size());
-            if (count == 0) return contents;
+        while (contents.size() < mostBytes) {
+            const ssize_t count = read(descriptor, buffer.data(), std::min(buffer.size(), mostBytes - contents.size()));
+            if (count == 0) break;
             if (count > 0) contents.append(buffer.data(), static_cast<size_t>(count));
             if (count < 0 && errno != EINTR) Fail();
         }
+        return contents;
     }
+
+    void SkipTo(off_t offset) const {
+        if (lseek(descriptor, offset, SEEK_SET) < 0) Fail();
+    }
+
+    off_t Size() const {
+        struct stat status {};
+        if (fstat(descriptor, &status) != 0) Fail();
+        return status.st_size;
+    }
+
+    int Release() { return std::exchange(descriptor, -1); }
 
     void Write(std::string_view contents) const {
         while (!contents.empty()) {
@@ -47,13 +68,15 @@ public:
         if (fsync(descriptor) != 0) Fail();
     }
 
-private:
+    int Descriptor() const { return descriptor; }
+
     [[noreturn]] void Fail() const {
         const int code = errno;
-        const char* verb = (flags & O_WRONLY) != 0 ? "write" : "read";
+        const char* verb = (flags & (O_WRONLY | O_RDWR)) != 0 ? "write" : "read";
         throw std::system_error(code, std::generic_category(), fmt::format("Cannot {} {}", verb, file.string()));
     }
 
+private:
     fs::path file;
     int flags;
     int descriptor;
@@ -63,6 +86,17 @@ private:
 
 std::string ReadFile(const fs::path& file) {
     return OpenFile(file, O_RDONLY).ReadAll();
+}
+
+std::string ReadFileHead(const fs::path& file, size_t mostBytes) {
+    return OpenFile(file, O_RDONLY).ReadUpTo(mostBytes);
+}
+
+std::string ReadFileTail(const fs::path& file, size_t mostBytes) {
+    const OpenFile input(file, O_RDONLY);
+    const auto size = static_cast<size_t>(input.Size());
+    if (size > mostBytes) input.SkipTo(static_cast<off_t>(size - mostBytes));
+    return input.ReadUpTo(mostBytes);
 }
 
 void WriteFileAtomically(const fs::path& file, std::string_view contents) {
@@ -83,6 +117,27 @@ void WriteFileAtomically(const fs::path& file, std::string_view contents) {
 
 void AppendToFile(const fs::path& file, std::string_view contents) {
     OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).Write(contents);
+}
+
+std::optional<FileLock> FileLock::TryTake(const fs::path& file) {
+    OpenFile lockFile(file, O_RDWR | O_CREAT);
+    if (flock(lockFile.Descriptor(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) return std::nullopt;
+        lockFile.Fail();
+    }
+    return FileLock(lockFile.Release());
+}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this != &other) {
+        if (descriptor >= 0) close(descriptor);
+        descriptor = std::exchange(other.descriptor, -1);
+    }
+    return *this;
+}
+
+FileLock::~FileLock() {
+    if (descriptor >= 0) close(descriptor);
 }
 
 std::vector<fs::path> AssetRoots() {

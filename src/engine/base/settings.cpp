@@ -1,8 +1,10 @@
 #include "engine/base/settings.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/base/files.h"
 #include "engine/base/json.h"
@@ -19,7 +21,50 @@ std::filesystem::path& MutableDataFolder() {
 }  // namespace
 
 Settings::Settings(std::filesystem::path file) : file(std::move(file)) {
-    if (std::filesystem::exists(this->file) && !Parse(ReadFile(this->file))) SetAside();
+    Load();
+}
+
+std::filesystem::path Settings::LastGoodCopy() const {
+    return file.string() + ".last-good";
+}
+
+void Settings::Load() {
+    namespace fs = std::filesystem;
+    const fs::path copy = LastGoodCopy();
+    const bool hasFile = fs::exists(file);
+    const bool hasCopy = fs::exists(copy);
+    if (!hasFile && !hasCopy) return;
+
+    if (hasFile) {
+        const std::string text = ReadFile(file);
+        if (Parse(text)) {
+            if (!hasCopy || ReadFile(copy) != text) Write(copy, text);
+            return;
+        }
+    }
+    const std::string copyText = hasCopy ? ReadFile(copy) : std::string();
+    if (hasCopy && Parse(copyText)) {
+        if (hasFile) {
+            Log::Warning(
+                fmt::format("The settings were damaged, so their last good copy took their place and the "
+                            "damaged file was set aside as {}.",
+                            SetAside(file).string()));
+        } else {
+            Log::Warning("The settings were missing, so their last good copy took their place.");
+        }
+        saved = Write(file, copyText);
+        return;
+    }
+
+    // The device's identity is lost with them, and the game will make a new player.
+    std::vector<std::string> asides;
+    for (const fs::path& damaged : {file, copy}) {
+        if (fs::exists(damaged)) asides.push_back(SetAside(damaged).string());
+    }
+    Log::Error(
+        fmt::format("The settings were damaged and no good copy of them was left, so the old progress could not "
+                    "be found; the damaged {} set aside as {}.",
+                    asides.size() == 1 ? "file was" : "files were", fmt::join(asides, " and ")));
 }
 
 Settings& Settings::Shared() {
@@ -28,6 +73,7 @@ Settings& Settings::Shared() {
 }
 
 bool Settings::Parse(const std::string& text) {
+    values.clear();
     const Json stored = TryParseJson(text);
     if (!stored.is_object()) return false;
     for (const auto& [key, value] : stored.items()) {
@@ -38,20 +84,30 @@ bool Settings::Parse(const std::string& text) {
         } else if (value.is_number_float() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max()) {
             values[key] = value.get<float>();
         } else {
+            values.clear();
             return false;
         }
     }
     return true;
 }
 
-void Settings::SetAside() {
-    values.clear();
+std::filesystem::path Settings::SetAside(const std::filesystem::path& damaged) {
     std::filesystem::path aside;
     for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
-        aside = fmt::format("{}.damaged-{}", file.string(), number);
+        aside = fmt::format("{}.damaged-{}", damaged.string(), number);
     }
-    std::filesystem::rename(file, aside);
-    Log::Error(fmt::format("The settings were damaged and have been set aside as {}.", aside.string()));
+    std::filesystem::rename(damaged, aside);
+    return aside;
+}
+
+bool Settings::Write(const std::filesystem::path& target, const std::string& text) {
+    try {
+        WriteFileAtomically(target, text);
+        return true;
+    } catch (const std::system_error& error) {
+        Log::Error(error.what());
+        return false;
+    }
 }
 
 void Settings::Set(std::string_view key, Value value) {
@@ -75,13 +131,8 @@ void Settings::Save() {
     for (const auto& entry : values) {
         std::visit([&](const auto& value) { stored[entry.first] = value; }, entry.second);
     }
-    try {
-        WriteFileAtomically(file, ToText(stored, 2) + '\n');
-        saved = true;
-    } catch (const std::system_error& error) {
-        saved = false;
-        Log::Error(error.what());
-    }
+    const std::string text = ToText(stored, 2) + '\n';
+    saved = Write(file, text) && Write(LastGoodCopy(), text);
 }
 
 const std::filesystem::path& DataFolder() {

@@ -15,7 +15,8 @@ class Settings {
 public:
     /// Settings that are kept in memory only.
     Settings() = default;
-    /// A damaged file is renamed and reported, and the settings start empty. An unreadable one throws.
+    /// Every write also goes to a last good copy beside the file. A damaged file is set aside and the copy takes its
+    /// place; only when both are damaged do the settings start empty. Either is reported. An unreadable file throws.
     explicit Settings(std::filesystem::path file);
 
     /// The running program's settings. The application assigns the ones from its data folder.
@@ -43,8 +44,14 @@ private:
         const T* value = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
         return value ? std::optional(*value) : std::nullopt;
     }
+    std::filesystem::path LastGoodCopy() const;
+    void Load();
+    /// Replaces the values; false, with none, when the text is not settings.
     bool Parse(const std::string& text);
-    void SetAside();
+    /// Renames a damaged file to a free name beside it, which is returned.
+    std::filesystem::path SetAside(const std::filesystem::path& damaged);
+    /// False, having logged why, when the text did not reach the disk.
+    static bool Write(const std::filesystem::path& target, const std::string& text);
     void Set(std::string_view key, Value value);
     void Save();
 

@@ -86,7 +86,7 @@ void LoginScreenState::CheckVersion(const std::string& requiredVersion) {
 }
 
 void LoginScreenState::CheckForErrors() {
-    LogHook::GetCurrentLogfileContents([this](const std::string& errors) {
+    LogHook::GetCurrentLogfileContents(IBackend::kMostErrorLogBytes, [this](const std::string& errors) {
         if (errors.empty()) return;
         Engine::Log::Info("Sending previous error logs");
         Game.MainThread.Then(Game.Backend.SendErrors(errors), [errors](const auto& sent) {

@@ -56,6 +56,7 @@ void BackendConnection::Update() {
         const auto answer = TakeOutcome(*call);
         if (!answer) continue;
         std::erase(outstanding, call);
+        if (answer->HasErrors()) lastErrorCode = answer->ErrorCode();
         if (call->Request.Name == RequestName::kAuthenticate && !answer->HasErrors()) OpenSession(*answer);
         if (const Callback callback = std::exchange(call->OnAnswer, nullptr)) callback(*answer);
     }
@@ -83,7 +84,11 @@ void BackendConnection::Dispatch(const std::shared_ptr<Call>& call) {
     const auto failure = TakeInjectedFailure(call->Request.Name);
     if (failure == InjectedFailure::Refuse)
         call->Answer = BackendAnswer::Failure("REFUSED", "The request was refused.");
-    if (failure == InjectedFailure::Refuse || failure == InjectedFailure::LoseRequest) return;
+    if (failure == InjectedFailure::DiskFull)
+        call->Answer = BackendAnswer::Failure(ErrorCode::kDiskFull, "The backend's disk is full.");
+    if (failure == InjectedFailure::Refuse || failure == InjectedFailure::LoseRequest ||
+        failure == InjectedFailure::DiskFull)
+        return;
 
     call->LosesAnswer = failure == InjectedFailure::LoseAnswer;
     call->Text = Engine::ToText({{"request", call->Request.Name}, {"session", session}, {"data", call->Request.Data}});

@@ -26,6 +26,7 @@ enum class InjectedFailure {
     Refuse,       ///< Fails without reaching the backend.
     LoseRequest,  ///< Times out without reaching the backend.
     LoseAnswer,   ///< The backend carries it out, but the request times out.
+    DiskFull,     ///< Fails as it would when the backend's disk is full.
 };
 
 /// The client's end of the backend protocol. Requests leave one at a time in the order sent, and each is answered
@@ -54,6 +55,9 @@ public:
 
     bool IsIdle() const { return outstanding.empty(); }
 
+    /// The error code of the last answer that had errors, such as ErrorCode::kDiskFull; empty before the first.
+    const std::string& LastErrorCode() const { return lastErrorCode; }
+
     /// Makes the next request of that name fail. Repeated calls affect successive requests.
     void FailNext(std::string requestName, InjectedFailure failure);
 
@@ -69,6 +73,7 @@ private:
 
     std::unique_ptr<ITransport> transport;
     std::string session;
+    std::string lastErrorCode;
     std::vector<std::shared_ptr<Call>> outstanding;
     std::vector<std::pair<std::string, InjectedFailure>> injectedFailures;
 

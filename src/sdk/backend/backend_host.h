@@ -29,6 +29,9 @@ public:
 
     /// Throws, with a sentence for the player, when the backend cannot be used at all.
     virtual std::unique_ptr<ITransport> Connect(const BackendEnvironment& environment) = 0;
+
+    /// Whether the backend keeps its data on this machine's disk, so that the player can make room on it.
+    virtual bool SavesOnThisMachine() const { return false; }
 };
 
 }  // namespace Sdk

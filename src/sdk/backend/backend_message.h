@@ -17,6 +17,11 @@ inline constexpr const char* kBuyVirtualGood = "BUYVIRTUALGOOD";
 inline constexpr const char* kValidateReceipt = "VALIDATERECEIPT";
 }  // namespace RequestName
 
+/// The failures that the client tells apart from others.
+namespace ErrorCode {
+inline constexpr const char* kDiskFull = "DISK_FULL";  ///< The backend could not save for want of space.
+}  // namespace ErrorCode
+
 struct BackendRequest {
     std::string Name;
     Engine::Json Data = Engine::Json::object();
@@ -31,6 +36,7 @@ public:
     static BackendAnswer Failure(const std::string& code, const std::string& message);
 
     bool HasErrors() const { return !Fields()["error"].Raw().is_null(); }
+    std::string ErrorCode() const { return Fields()["error"]["code"].Text().value_or(""); }
     JsonView Fields() const { return JsonView(body); }
     JsonView ScriptData() const { return Fields()["scriptData"]; }
     std::string JsonText() const { return Engine::ToText(body); }

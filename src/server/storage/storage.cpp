@@ -3,6 +3,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <cerrno>
 
 #include "engine/base/crypto.h"
 #include "server/storage/schema.h"
@@ -49,12 +52,22 @@ Player ReadPlayer(SQLite::Statement& row) {
     return player;
 }
 
+std::runtime_error Unusable(const std::filesystem::path& file, const char* why) {
+    return std::runtime_error(fmt::format("Cannot use the database {}: {}.", file.string(), why));
+}
+
 Ghost ReadGhost(SQLite::Statement& row) {
     return {.DisplayName = row.getColumn("name").getString(),
             .Car = row.getColumn("car").getString(),
             .CarLevel = row.getColumn("car_level").getInt64(),
             .TimeMs = row.getColumn("time_ms").getInt64(),
             .Recording = row.getColumn("recording").getString()};
+}
+
+/// SQLite says "disk I/O error" when it cannot grow its shared-memory file, so the system's error decides that too.
+bool IsDiskFull(const SQLite::Exception& error, const std::unique_ptr<SQLite::Database>& db) {
+    if (error.getErrorCode() == SQLITE_FULL) return true;
+    return error.getErrorCode() == SQLITE_IOERR && db && sqlite3_system_errno(db->getHandle()) == ENOSPC;
 }
 
 }  // namespace
@@ -70,8 +83,12 @@ Storage::Storage(const std::filesystem::path& file, const std::vector<Rival>& ri
                 Insert(player, std::nullopt);
             }
         });
+    } catch (const SQLite::Exception& error) {
+        if (!IsDiskFull(error, db)) throw Unusable(file, error.what());
+        throw DiskFull(fmt::format(
+            "Cannot use the database {}, because the disk is full; free some space and try again.", file.string()));
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(fmt::format("Cannot use the database {}: {}.", file.string(), error.what()));
+        throw Unusable(file, error.what());
     }
 }
 
@@ -79,9 +96,14 @@ Storage::~Storage() = default;
 
 void Storage::Transact(Access access, const std::function<void()>& work) {
     using Behavior = SQLite::TransactionBehavior;
-    SQLite::Transaction transaction(*db, access == Access::Write ? Behavior::IMMEDIATE : Behavior::DEFERRED);
-    work();
-    transaction.commit();
+    try {
+        SQLite::Transaction transaction(*db, access == Access::Write ? Behavior::IMMEDIATE : Behavior::DEFERRED);
+        work();
+        transaction.commit();
+    } catch (const SQLite::Exception& error) {
+        if (IsDiskFull(error, db)) throw DiskFull("The disk that holds the database is full.");
+        throw;
+    }
 }
 
 std::optional<Player> Storage::FindByDevice(const std::string& deviceId) {

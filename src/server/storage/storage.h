@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct StorageLimits {
     int64_t ErrorLogBytesInAll = int64_t{256} << 20;
 };
 
+/// The disk that holds the database is full. What failed has changed nothing, and freeing space fixes it.
+struct DiskFull : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// The backend's database. Device IDs and session tokens are credentials, so only their hashes are stored.
 /// For one thread at a time; any number of processes may share the file.
 class Storage {
@@ -31,7 +37,8 @@ public:
     Storage(const std::filesystem::path& file, const std::vector<Rival>& rivals, StorageLimits limits = {});
     ~Storage();
 
-    /// Runs `work` as one transaction: on the disk when this returns, and undone if it throws.
+    /// Runs `work` as one transaction: on the disk when this returns, and undone if it throws. Throws DiskFull when it
+    /// could not be written for want of space.
     void Transact(Access access, const std::function<void()>& work);
 
     std::optional<Player> FindByDevice(const std::string& deviceId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -86,6 +87,11 @@ public:
 
     /// Server time minus local UTC time, in the ticks of BackendTime. Safe to read from any thread.
     virtual int64_t BackendTimeOffsetTicks() const = 0;
+
+    /// Sends no more of the log than this many UTF-16 code units, and says at its end that the rest was cut.
+    static constexpr std::size_t kMostErrorLogUnits = 51200;
+    /// As many bytes of UTF-8 as that many units can take, and a character more to tell that there was more.
+    static constexpr std::size_t kMostErrorLogBytes = 3 * kMostErrorLogUnits + 4;
 
     virtual Engine::Future<bool> SendErrors(const std::string& errorLog) = 0;
 

@@ -8,12 +8,12 @@
 #include "race/collectible_counts.h"
 #include "services/account/currency.h"
 #include "services/account/virtual_good.h"
+#include "services/backend/backend.h"
 
 namespace Brimvale::Wire {
 namespace {
 
 constexpr int kRecorderVersion = 11;
-constexpr size_t kMaxErrorLogUnits = 51200;  ///< UTF-16 code units.
 constexpr char32_t kLastSingleUnit = 0xFFFF;
 
 }  // namespace
@@ -80,7 +80,7 @@ Engine::Json ErrorLogData(const std::string& errorLog) {
     for (std::string_view rest = errorLog; !rest.empty();) {
         const char32_t character = Engine::Utf8::Take(rest);
         units += character > kLastSingleUnit ? 2 : 1;
-        if (units > kMaxErrorLogUnits) return {{"Log", kept + "\n----Log file truncated for size----"}};
+        if (units > IBackend::kMostErrorLogUnits) return {{"Log", kept + "\n----Log file truncated for size----"}};
         Engine::Utf8::Append(kept, character);
     }
     return {{"Log", kept}};

@@ -2,7 +2,9 @@
 
 #include "core/game.h"
 #include "core/startup/game_manager.h"
+#include "engine/ui/label.h"
 #include "menus/hub/menu_manager.h"
+#include "services/online_services.h"
 #include "widgets/common/ui.h"
 
 namespace Brimvale {
@@ -12,6 +14,10 @@ void NetworkProblemDialog::Describe(Engine::Fields& f) {
     f("retryButton", retryButton);
     f("playerSupportButton", playerSupportButton);
     f("cancelButton", cancelButton);
+    f("title", title);
+    f("diskFullTitle", diskFullTitle);
+    f("networkProblem", networkProblem);
+    f("diskFull", diskFull);
 }
 
 void NetworkProblemDialog::Awake() {
@@ -23,6 +29,12 @@ void NetworkProblemDialog::Awake() {
 
 void NetworkProblemDialog::OpenWithRetryCallback(std::function<void()> retryAction) {
     _retryAction = std::move(retryAction);
+    const bool isDiskFull = OnlineServices::DiskIsFull();
+    // As authored, before the first opening changes it. The dialog is asleep until then.
+    if (title && !networkProblemTitle) networkProblemTitle = title->Text();
+    SetText(title, isDiskFull ? diskFullTitle : networkProblemTitle.value_or(""));
+    SetShown(networkProblem, !isDiskFull);
+    SetShown(diskFull, isDiskFull);
     Open();
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "widgets/dialogs/generic_dialog.h"
 
 namespace Brimvale {
 
-/// Offers to repeat a request that got no answer, to give up and sign in anew, or to ask for support.
+/// Offers to repeat a request that got no answer, to give up and sign in anew, or to ask for support. When the request
+/// failed because the disk is full, it says so instead of blaming the connection.
 class NetworkProblemDialog final : public GenericDialog {
 public:
     void OpenWithRetryCallback(std::function<void()> retryAction);
@@ -21,6 +24,11 @@ private:
     ButtonRef retryButton;
     ButtonRef playerSupportButton;
     ButtonRef cancelButton;
+    LabelRef title;
+    std::string diskFullTitle;
+    ObjectRef networkProblem;  ///< What is shown for a lost connection,
+    ObjectRef diskFull;        ///< and for a full disk.
+    std::optional<std::string> networkProblemTitle;
     std::function<void()> _retryAction;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 
 #include "foundation/vector2.h"
 #include "race/ghost/format/record_frame_packet.h"
+#include "race/ghost/format/record_frames.h"
 
 namespace Brimvale {
 
@@ -32,6 +34,15 @@ struct PackedRecord {
     static PackedRecord FromBytes(std::span<const std::uint8_t> bytes);
     /// The header's packet count is taken from Packets.
     std::vector<std::uint8_t> ToBytes() const;
+
+    /// The largest record that a race of that many ticks can make. A car that leaves the road at every other tick
+    /// makes it, with a sample and a jump for each pair of ticks; a run of steady samples shrinks instead.
+    static constexpr std::size_t MostBytesFor(std::size_t ticks) {
+        constexpr std::size_t kSample = InterpolationFrame::FramePacketsNeeded;
+        constexpr std::size_t kJump = SimulationFrame::FramePacketsNeeded;
+        const std::size_t packets = ticks / 2 * (kSample + kJump) + ticks % 2 * kJump;
+        return RecordHeader::kBytes + packets * RecordFramePacket::kBytes;
+    }
 
     RecordHeader Header;
     std::vector<RecordFramePacket> Packets;
