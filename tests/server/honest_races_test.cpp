@@ -36,7 +36,7 @@ void OpenEveryTrack(const std::filesystem::path& database, const Server::Configu
 /// Every kind of track, raced by the real game against its embedded backend, on the game's virtual clock.
 TEST(HonestRaces, AreAcceptedOnEveryTrack) {
     const Server::Configuration config = Server::Configuration::Load(Server::Configuration::DefaultFolder());
-    std::map<TrackType, int> accepted;
+    std::map<std::string, int> accepted;
     for (const std::string& id : ShippedTrackIDs()) {
         SCOPED_TRACE(id);
         const Engine::TempFolder data;
@@ -56,14 +56,14 @@ TEST(HonestRaces, AreAcceptedOnEveryTrack) {
         const auto listed = std::ranges::find(tracks.Value(), id, &TrackMetaData::TrackID);
         ASSERT_NE(listed, tracks.Value().end());
         EXPECT_EQ(listed->CompletedCount, 1) << "the result was settled";
-        accepted[listed->IsGhostTrack ? TrackType::Normal : listed->Type] += listed->CompletedCount;
+        constexpr const char* kKinds[] = {"race", "jump", "distance", "collect"};
+        accepted[listed->IsGhostTrack ? "ghost" : kKinds[static_cast<int>(listed->Type)]] += listed->CompletedCount;
         if (listed->Type == TrackType::Normal) {
             EXPECT_GT(listed->BestTimeMs, 0);
         }
     }
-    for (const auto& [type, count] : accepted) {
-        std::cout << "Honest results accepted on tracks of type " << static_cast<int>(type) << ": " << count << '\n';
-    }
+    for (const auto& [kind, count] : accepted)
+        std::cout << "Honest results accepted, " << kind << ": " << count << '\n';
 }
 
 }  // namespace
