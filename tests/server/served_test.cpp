@@ -45,7 +45,10 @@ class ServerProcess {
 public:
     explicit ServerProcess(const std::string& database) {
         const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vexel-server";
-        const char* arguments[] = {program.c_str(), "--db", database.c_str(), "--listen", "127.0.0.1:0", nullptr};
+        // Races here end at once, and only their stunt points count.
+        const char* arguments[] = {program.c_str(), "--db",        database.c_str(),
+                                   "--listen",      "127.0.0.1:0", "--race-time-tolerance-ms",
+                                   "1000000000",    nullptr};
         int output[2];
         if (pipe(output) != 0) throw std::runtime_error("Cannot make a pipe.");
         posix_spawn_file_actions_t actions;
@@ -121,7 +124,8 @@ TEST_F(ServedTest, KeepsManyPlayersApartAtOnce) {
     std::vector<std::jthread> players;
     for (int number = 1; number <= 64; ++number) {
         players.emplace_back([&, number] {
-            const RawClient player(Over(Sdk::HttpBackendHost(server.Url())), "Player" + std::to_string(number));
+            RawClient player(Over(Sdk::HttpBackendHost(server.Url())), "Player" + std::to_string(number));
+            player.Clock = &clock;
             for (int race = 0; race < races; ++race) player.Race("FREE", {{"STUNTPOINTS", number}});
             EXPECT_EQ(player.Account()["stuntPoints"], number * races);
         });
@@ -145,7 +149,7 @@ TEST(ServerProgram, LosesNothingAcknowledgedWhenKilledAndStopsCleanlyOnRequest) 
         std::atomic<int> races = settled;
         std::thread racer([&] {
             try {
-                for (;; ++races) player.Race(track, {{"STUNTPOINTS", 1}}, "CAR_RAZORBACK");
+                for (;; ++races) player.Race(track, {{"STUNTPOINTS", 1}, {"TIMEMS", 200000}}, "CAR_RAZORBACK");
             } catch (const std::runtime_error&) {
                 acknowledged = races.exchange(INT32_MAX);
             }

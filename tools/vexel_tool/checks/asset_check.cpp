@@ -137,6 +137,7 @@ void CheckGame(const fs::path& root, AssetProblems& problems) {
     CheckPrefabs(root, problems);
     Guarded(problems, [&] { Checks::CheckHintTables(host->GetGame(), root, problems); });
     Guarded(problems, [&] { Checks::CheckSeedGhosts(host->GetGame(), root, problems); });
+    Guarded(problems, [&] { Checks::CheckRaceFigures(host->GetGame(), root, problems); });
 }
 
 /// Messages name files by their full path; below the checked folder is enough.
