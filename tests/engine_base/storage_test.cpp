@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 
 #include "engine/base/clock.h"
 #include "engine/base/crypto.h"
@@ -133,6 +135,24 @@ TEST(Files, BoundedReadsTakeNoMoreThanAsked) {
     EXPECT_EQ(ReadFileTail(folder / "f", 4), "6789");
     EXPECT_EQ(ReadFileTail(folder / "f", 40), "0123456789");
     EXPECT_EQ(ReadFileHead("/dev/zero", 1 << 20).size(), 1U << 20);
+}
+
+TEST(Files, AnAppendThatRunsOutOfRoomLeavesNoTornLine) {
+    const Testing::TempFolder folder;
+    AppendToFile(folder / "f", "first\n");
+    // A limit on file size stands in for a full disk: the write takes what fits, then fails.
+    rlimit limits{};
+    getrlimit(RLIMIT_FSIZE, &limits);
+    const rlimit almostFull{8, limits.rlim_max};
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &almostFull);
+    EXPECT_THROW(AppendToFile(folder / "f", "second\n"), std::system_error);
+    setrlimit(RLIMIT_FSIZE, &limits);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(ReadFile(folder / "f"), "first\n");
+    AppendToFile(folder / "f", "second\n");
+    EXPECT_EQ(ReadFile(folder / "f"), "first\nsecond\n");
 }
 
 TEST(Settings, AFailedWriteIsReportedAndMadeUpFor) {

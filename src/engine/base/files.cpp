@@ -116,7 +116,15 @@ void WriteFileAtomically(const fs::path& file, std::string_view contents) {
 }
 
 void AppendToFile(const fs::path& file, std::string_view contents) {
-    OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).Write(contents);
+    const OpenFile output(file, O_WRONLY | O_CREAT | O_APPEND);
+    const off_t size = output.Size();
+    try {
+        output.Write(contents);
+    } catch (const std::system_error&) {
+        // A full disk takes part of the text; a torn last line would spoil the next one appended.
+        if (ftruncate(output.Descriptor(), size) != 0) output.Fail();
+        throw;
+    }
 }
 
 std::optional<FileLock> FileLock::TryTake(const fs::path& file) {
