@@ -2,11 +2,14 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "engine/base/clock.h"
 #include "engine/base/crypto.h"
@@ -135,6 +138,25 @@ TEST(Files, BoundedReadsTakeNoMoreThanAsked) {
     EXPECT_EQ(ReadFileTail(folder / "f", 4), "6789");
     EXPECT_EQ(ReadFileTail(folder / "f", 40), "0123456789");
     EXPECT_EQ(ReadFileHead("/dev/zero", 1 << 20).size(), 1U << 20);
+}
+
+TEST(Files, APipeInPlaceOfAFileEndsAtOnceWithoutAWriterAndIsWaitedForWithOne) {
+    const Testing::TempFolder folder;
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    EXPECT_EQ(ReadFile(folder / "pipe"), "");
+
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(write(ends[1], "late", 4), 4);
+        close(ends[1]);
+    });
+    std::string text;
+    EXPECT_NO_THROW(text = ReadFile(fmt::format("/proc/self/fd/{}", ends[0])));
+    writer.join();
+    EXPECT_EQ(text, "late");
+    close(ends[0]);
 }
 
 TEST(Files, AnAppendThatRunsOutOfRoomLeavesNoTornLine) {
