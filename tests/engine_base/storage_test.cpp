@@ -1,10 +1,15 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include "engine/base/clock.h"
 #include "engine/base/crypto.h"
@@ -133,6 +138,43 @@ TEST(Files, BoundedReadsTakeNoMoreThanAsked) {
     EXPECT_EQ(ReadFileTail(folder / "f", 4), "6789");
     EXPECT_EQ(ReadFileTail(folder / "f", 40), "0123456789");
     EXPECT_EQ(ReadFileHead("/dev/zero", 1 << 20).size(), 1U << 20);
+}
+
+TEST(Files, APipeInPlaceOfAFileEndsAtOnceWithoutAWriterAndIsWaitedForWithOne) {
+    const Testing::TempFolder folder;
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    EXPECT_EQ(ReadFile(folder / "pipe"), "");
+
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(write(ends[1], "late", 4), 4);
+        close(ends[1]);
+    });
+    std::string text;
+    EXPECT_NO_THROW(text = ReadFile(fmt::format("/proc/self/fd/{}", ends[0])));
+    writer.join();
+    EXPECT_EQ(text, "late");
+    close(ends[0]);
+}
+
+TEST(Files, AnAppendThatRunsOutOfRoomLeavesNoTornLine) {
+    const Testing::TempFolder folder;
+    AppendToFile(folder / "f", "first\n");
+    // A limit on file size stands in for a full disk: the write takes what fits, then fails.
+    rlimit limits{};
+    getrlimit(RLIMIT_FSIZE, &limits);
+    const rlimit almostFull{8, limits.rlim_max};
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &almostFull);
+    EXPECT_THROW(AppendToFile(folder / "f", "second\n"), std::system_error);
+    setrlimit(RLIMIT_FSIZE, &limits);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(ReadFile(folder / "f"), "first\n");
+    AppendToFile(folder / "f", "second\n");
+    EXPECT_EQ(ReadFile(folder / "f"), "first\nsecond\n");
 }
 
 TEST(Settings, AFailedWriteIsReportedAndMadeUpFor) {

@@ -1,4 +1,5 @@
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/crypto.h"
@@ -14,10 +15,12 @@ using BackendFilesTest = BackendTest;
 
 TEST_F(BackendFilesTest, AStoreKeyThatCannotBeUsedRefusesEveryReceiptAndStopsNothing) {
     const std::string order = Engine::ToText({{"orderId", "1"}, {"productId", "PACK"}});
-    for (const bool unreadable : {false, true}) {
+    for (const std::string_view kind : {"blank", "folder", "pipe"}) {
         std::filesystem::remove_all(folder / "store.key");
-        if (unreadable) {
+        if (kind == "folder") {
             std::filesystem::create_directory(folder / "store.key");
+        } else if (kind == "pipe") {
+            ASSERT_EQ(mkfifo((folder / "store.key").c_str(), 0600), 0);
         } else {
             Engine::WriteFileAtomically(folder / "store.key", " \n");
         }

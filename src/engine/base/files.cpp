@@ -20,9 +20,14 @@ constexpr mode_t kOwnerOnly = 0600;
 
 class OpenFile {
 public:
+    // Opening a pipe waits for its other end, which a pipe put where a file belongs never gets. Without that wait a
+    // read finds the end at once, and a write fails, unless a peer is there; then they wait for it as usual.
     OpenFile(fs::path file, int flags)
-        : file(std::move(file)), flags(flags), descriptor(open(this->file.c_str(), flags | O_CLOEXEC, kOwnerOnly)) {
+        : file(std::move(file)),
+          flags(flags),
+          descriptor(open(this->file.c_str(), flags | O_CLOEXEC | O_NONBLOCK, kOwnerOnly)) {
         if (descriptor < 0) Fail();
+        if (fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) Fail();
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
@@ -116,7 +121,15 @@ void WriteFileAtomically(const fs::path& file, std::string_view contents) {
 }
 
 void AppendToFile(const fs::path& file, std::string_view contents) {
-    OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).Write(contents);
+    const OpenFile output(file, O_WRONLY | O_CREAT | O_APPEND);
+    const off_t size = output.Size();
+    try {
+        output.Write(contents);
+    } catch (const std::system_error&) {
+        // A full disk takes part of the text; a torn last line would spoil the next one appended.
+        if (ftruncate(output.Descriptor(), size) != 0) output.Fail();
+        throw;
+    }
 }
 
 std::optional<FileLock> FileLock::TryTake(const fs::path& file) {

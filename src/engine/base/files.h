@@ -18,6 +18,7 @@ std::string ReadFileHead(const std::filesystem::path& file, std::size_t mostByte
 std::string ReadFileTail(const std::filesystem::path& file, std::size_t mostBytes);
 /// After a crash or a full disk the file holds either its old or its new contents. Only its owner can read it.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
+/// Appends all of the text or, when that fails, none of it.
 void AppendToFile(const std::filesystem::path& file, std::string_view contents);
 
 /// An advisory lock on a file, held while this lives. The system lets go of it when the process ends however it ends,
