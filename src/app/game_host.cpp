@@ -10,6 +10,7 @@
 #include "app/register_components.h"
 #include "core/logging/log_hook.h"
 #include "core/startup/game_manager.h"
+#include "engine/base/files.h"
 #include "engine/base/settings.h"
 
 namespace Brimvale {
@@ -31,6 +32,7 @@ GameHost::DataFolderScope::DataFolderScope(std::filesystem::path folder) {
     // Two copies would each make a player and overwrite each other's settings.
     lock = Engine::FileLock::TryTake(folder / kLockFile);
     if (!lock) throw std::runtime_error("Another copy of the game is using the data folder " + folder.string() + ".");
+    Engine::RemoveDrafts(folder);  // Left by a copy killed while it saved; only a holder of the lock may sweep them.
     Engine::SetDataFolder(folder);
     Engine::Settings::Shared() = Engine::Settings(folder / "settings.json");
 }

@@ -177,6 +177,19 @@ TEST(Files, AnAppendThatRunsOutOfRoomLeavesNoTornLine) {
     EXPECT_EQ(ReadFile(folder / "f"), "first\nsecond\n");
 }
 
+TEST(Files, DraftsOfAKilledWriterAreSweptAndNothingElse) {
+    const Testing::TempFolder folder;
+    const std::vector<std::string> kept = {"settings.json", "notes.tmp", "a.b.tmp", ".12.tmp", "x.12a.tmp", "x..tmp"};
+    for (const std::string& name : kept) AppendToFile(folder / name, "k");
+    AppendToFile(folder / "settings.json.4242.tmp", "{\"half");
+    AppendToFile(folder / "settings.json.last-good.7.tmp", "{");
+
+    EXPECT_EQ(RemoveDrafts(folder.Path()), 2);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) left.push_back(entry.path().filename().string());
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
+}
+
 TEST(Settings, AFailedWriteIsReportedAndMadeUpFor) {
     const Testing::TempFolder folder;
     Testing::LogCapture log;

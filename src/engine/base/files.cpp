@@ -16,6 +16,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A draft is named after its file and the writing thread, such as "settings.json.4242.tmp".
+constexpr std::string_view kDraftEnding = ".tmp";
+
+bool IsDraftName(std::string_view name) {
+    if (!name.ends_with(kDraftEnding)) return false;
+    name.remove_suffix(kDraftEnding.size());
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return false;
+    return std::ranges::all_of(name.substr(dot + 1), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 constexpr mode_t kOwnerOnly = 0600;
 
 class OpenFile {
@@ -105,7 +116,7 @@ std::string ReadFileTail(const fs::path& file, size_t mostBytes) {
 }
 
 void WriteFileAtomically(const fs::path& file, std::string_view contents) {
-    const fs::path draft = fmt::format("{}.{}.tmp", file.string(), gettid());
+    const fs::path draft = fmt::format("{}.{}{}", file.string(), gettid(), kDraftEnding);
     try {
         const OpenFile output(draft, O_WRONLY | O_CREAT | O_TRUNC);
         output.Write(contents);
@@ -118,6 +129,15 @@ void WriteFileAtomically(const fs::path& file, std::string_view contents) {
     }
     // The new name is durable only once its folder is.
     OpenFile(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+int RemoveDrafts(const fs::path& folder) {
+    int removed = 0;
+    std::error_code failure;
+    for (const auto& entry : fs::directory_iterator(folder, failure)) {
+        if (IsDraftName(entry.path().filename().string()) && fs::remove(entry.path(), failure)) ++removed;
+    }
+    return removed;
 }
 
 void AppendToFile(const fs::path& file, std::string_view contents) {

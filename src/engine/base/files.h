@@ -20,6 +20,9 @@ std::string ReadFileTail(const std::filesystem::path& file, std::size_t mostByte
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
 /// Appends all of the text or, when that fails, none of it.
 void AppendToFile(const std::filesystem::path& file, std::string_view contents);
+/// Removes the drafts that WriteFileAtomically leaves in the folder when its process is killed mid-write. Only for a
+/// folder that no other process writes to, such as one held by a FileLock. Returns how many it removed.
+int RemoveDrafts(const std::filesystem::path& folder);
 
 /// An advisory lock on a file, held while this lives. The system lets go of it when the process ends however it ends,
 /// so a killed holder leaves nothing stale.
