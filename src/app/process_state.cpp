@@ -11,6 +11,8 @@ namespace Brimvale {
 
 void ResetProcessState(std::uint64_t seed) {
     Engine::Random::Shared() = Engine::Random(seed);
+    // Seeded apart rather than forked, so that the main source's draws stay those of the seed alone.
+    Engine::Random::Cosmetic() = Engine::Random(~seed);
     AIDB::Reset();
     BattleState::Balancer = {};
     BattleEventBroker::Reset();

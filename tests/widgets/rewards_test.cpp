@@ -1,3 +1,6 @@
+#include <cmath>
+#include <set>
+
 #include "services/backend/backend_time.h"
 #include "services/cards/reward_cards_manager.h"
 #include "widgets/chests/reward_chest_opening_screen.h"
@@ -113,6 +116,17 @@ TEST_F(ChestTest, RevealsItsGoodsOneByOneAndThenLeaves) {
     EXPECT_EQ(Revealed(), "+|450|Teatime|+|2|+|3");
     Tap("0.5");
     EXPECT_EQ(Menu().Screens().CurrentStateName(), "HomeScreenState");
+}
+
+TEST_F(ChestTest, ItsGoodsComeToRestAtTiltsOfTheirOwn) {
+    Tap("2.5");
+    std::set<int> tenthsOfADegree;
+    for (const Engine::GameObject* card : Below(screen.Object(), "Goods").Children()) {
+        const float tilt = std::remainder(card->LocalEulerAngles().z, 360.0f);
+        EXPECT_LE(std::abs(tilt), 4.01f);
+        tenthsOfADegree.insert(static_cast<int>(std::round(tilt * 10)));
+    }
+    EXPECT_EQ(tenthsOfADegree.size(), 3U);
 }
 
 TEST_F(ChestTest, ATapHurriesIt) {

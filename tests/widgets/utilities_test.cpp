@@ -2,6 +2,7 @@
 #include <set>
 
 #include "app/register_widgets.h"
+#include "engine/base/random.h"
 #include "support/application_fixture.h"
 #include "widgets/common/ui.h"
 #include "widgets/common/ui_animator_optimizer.h"
@@ -43,6 +44,7 @@ TEST_F(UiUtilityTest, AnimatorParametersDrawAFreshValueEachTimeTheObjectIsShown)
     Engine::GameObject& word = Add(R"({"Canvas": 0, "rect": {"size": 10},
         "AnimatorParameters": {"parameters": [{"Name": "Slant", "Kind": "Float", "IsRandom": true, "FloatValueMax": 1}]},
         "Animator": [{"by": "Slant", "curve": "Linear", "play": {"rotation": [[0, -6], [1, 7]]}}]})");
+    Engine::Random game = Engine::Random::Shared();
     std::set<int> slants;
     for (int showing = 0; showing < 8; ++showing) {
         word.SetActive(false);
@@ -54,6 +56,7 @@ TEST_F(UiUtilityTest, AnimatorParametersDrawAFreshValueEachTimeTheObjectIsShown)
         slants.insert(static_cast<int>(std::round(slant)));
     }
     EXPECT_GE(slants.size(), 3U);
+    EXPECT_EQ(Engine::Random::Shared().Next(), game.Next()) << "a look moved the game's draws";
 }
 
 }  // namespace

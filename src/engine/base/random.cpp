@@ -7,4 +7,9 @@ Random& Random::Shared() {
     return shared;
 }
 
+Random& Random::Cosmetic() {
+    static Random cosmetic(std::random_device{}());
+    return cosmetic;
+}
+
 }  // namespace Engine

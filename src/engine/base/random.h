@@ -12,6 +12,9 @@ public:
 
     /// The main thread's source. It starts from an unpredictable seed; assign to it to make a run repeatable.
     static Random& Shared();
+    /// The source of what only changes a look, such as the tilt of a card, so that how long a player looks at a screen
+    /// never moves the game's own draws. Assign to it as to the main one.
+    static Random& Cosmetic();
 
     uint64_t Next() { return generator(); }
     /// An independent source seeded from this one.

@@ -17,7 +17,7 @@ void AnimatorParameters::ParameterEntry::Describe(Engine::Fields& f) {
 }
 
 void AnimatorParameters::ParameterEntry::ApplyTo(Engine::Animator& animator) const {
-    Engine::Random& random = Engine::Random::Shared();
+    Engine::Random& random = Engine::Random::Cosmetic();
     const auto flag = [&] { return IsRandom ? random.Value() > 0.5f : BooleanValue; };
     switch (Kind) {
         case ParameterKind::Disabled: return;

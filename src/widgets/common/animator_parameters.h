@@ -6,7 +6,8 @@
 
 namespace Brimvale {
 
-/// Lets the designer set animator parameters, fixed or random, at a chosen moment.
+/// Lets the designer set animator parameters, fixed or random, at a chosen moment. Random values are for looks alone,
+/// and come from a source that the game's own draws do not share.
 class AnimatorParameters final : public Engine::Component {
 public:
     enum class ActionTrigger { Never, WhenCreated, BeforeFirstFrame, WhenShown, WhenHidden };
