@@ -61,6 +61,10 @@ TEST(HonestRaces, AreAcceptedOnEveryTrack) {
         if (listed->Type == TrackType::Normal) {
             EXPECT_GT(listed->BestTimeMs, 0);
         }
+        if (listed->IsGhostTrack) {
+            SQLite::Database db((data / "backend.db").string());
+            EXPECT_EQ(db.execAndGet("SELECT count(*) FROM ghosts").getInt(), 1) << "the recorded ghost was kept";
+        }
     }
     for (const auto& [kind, count] : accepted)
         std::cout << "Honest results accepted, " << kind << ": " << count << '\n';

@@ -230,11 +230,15 @@ TEST_F(RacesTest, RefusesGhostsThatAreMalformedUnplayableOrUnearned) {
     cutShort.pop_back();
     auto notANumber = GhostRecord(kTime);
     std::fill_n(notANumber.begin() + 28 + 11, 4, 0xff);  // The first sample's distance.
+    // A tenth of the samples, with a header that says they came ten times slower: the game would play it in a tenth
+    // of the time, far ahead of any car.
+    auto fastForward = GhostRecord(kTime / 10);
+    fastForward[4] = 6;
     for (const Json& data :
          {GhostData("FREE", kTime, oldVersion), GhostData("FREE", kTime, cutShort),
-          GhostData("FREE", kTime, notANumber), GhostData("FREE", kTime, GhostBytes(2)),
-          GhostData("FREE", kTime, GhostRecord(kTime / 2)), GhostData("FREE", kTime, GhostRecord(kTime + 1000)),
-          GhostData("FREE", 1), GhostData("PAID", kTime)}) {
+          GhostData("FREE", kTime, notANumber), GhostData("FREE", kTime, fastForward),
+          GhostData("FREE", kTime, GhostBytes(2)), GhostData("FREE", kTime, GhostRecord(kTime / 2)),
+          GhostData("FREE", kTime, GhostRecord(kTime + 1000)), GhostData("FREE", 1), GhostData("PAID", kTime)}) {
         EXPECT_EQ(ann.Try("BATTLEGHOSTRESULT", data), "BAD_GHOST") << data;
     }
     EXPECT_EQ(ann.Try("BATTLEGHOSTRESULT", GhostData("PAID", 1, {})), "");

@@ -5,17 +5,16 @@ namespace {
 
 constexpr int kGhostsPerRace = 3;
 constexpr Range kCarLevel = {.Max = 100};
-constexpr double kMsPerSecond = 1000;
+/// The game plays every record at its own tick rate, whatever the record's header says.
+constexpr double kMsPerTick = 1000.0 / 60;
 
 /// Whether a race of that time could have been recorded as that record.
 bool SpansTime(const Brimvale::CheckedRecord& record, int64_t timeMs, int64_t toleranceMs) {
-    if (record.Header.GameTicksPerSec <= 0) return false;
-    const double msPerTick = kMsPerSecond / record.Header.GameTicksPerSec;
     const auto [fewest, most] = record.TickSpan();
     const auto time = static_cast<double>(timeMs);
     const auto tolerance = static_cast<double>(toleranceMs);
-    return time >= static_cast<double>(fewest) * msPerTick - tolerance &&
-           time <= static_cast<double>(most) * msPerTick + tolerance;
+    return time >= static_cast<double>(fewest) * kMsPerTick - tolerance &&
+           time <= static_cast<double>(most) * kMsPerTick + tolerance;
 }
 
 }  // namespace
