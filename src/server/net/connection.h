@@ -1,0 +1,19 @@
+#pragma once
+
+#include <utility>  // Before Asio, whose coroutines use std::exchange without including it.
+
+#include <boost/asio/awaitable.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <string>
+
+#include "server/net/connection_limits.h"
+#include "server/net/venue.h"
+
+namespace Server::Net {
+
+/// Serves the requests of one accepted connection, one after another, until either side closes it or a request
+/// takes longer than the venue allows.
+boost::asio::awaitable<void> ServeConnection(boost::asio::ip::tcp::socket socket, std::string address, Venue& venue,
+                                             ConnectionLimits::Place place);
+
+}  // namespace Server::Net
