@@ -37,7 +37,9 @@ struct Served {
     std::optional<Testing::ServerProcess> process;
 };
 
-double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+double Seconds(Clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
 
 // Each iteration lays a new siege, lets it settle, and times one new player's sign-in from an address of its own.
 void ServerSignInUnderSiege(benchmark::State& state) {
@@ -80,7 +82,7 @@ std::vector<double> RaceRounds(const std::string& url, int number, int& errors) 
     std::vector<double> latencies;
     const auto timed = [&](auto&& ask) {
         const auto start = Clock::now();
-        const Engine::Json answer = ask();
+        Engine::Json answer = ask();
         latencies.push_back(Seconds(Clock::now() - start) * 1000);
         if (answer.contains("error")) ++errors;
         return answer;
@@ -120,7 +122,8 @@ void ServerFiftyPlayersRacing(benchmark::State& state) {
         {
             std::vector<std::jthread> players;
             for (int number = 0; number < kPlayers; ++number) {
-                players.emplace_back([&, number] { each[number] = RaceRounds(served.process->Url, number, failures[number]); });
+                players.emplace_back(
+                    [&, number] { each[number] = RaceRounds(served.process->Url, number, failures[number]); });
             }
         }
         for (int number = 0; number < kPlayers; ++number) {
@@ -129,7 +132,9 @@ void ServerFiftyPlayersRacing(benchmark::State& state) {
         }
     }
     std::sort(all.begin(), all.end());
-    const auto at = [&](double share) { return all[std::min(all.size() - 1, static_cast<size_t>(share * all.size()))]; };
+    const auto at = [&](double share) {
+        return all[std::min(all.size() - 1, static_cast<size_t>(share * all.size()))];
+    };
     state.counters["p50_ms"] = at(0.5);
     state.counters["p99_ms"] = at(0.99);
     state.counters["max_ms"] = all.back();

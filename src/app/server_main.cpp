@@ -31,8 +31,8 @@ void KeepPrivate(const std::filesystem::path& database) {
     umask(S_IRWXG | S_IRWXO);
     const std::filesystem::path folder = std::filesystem::absolute(database).parent_path();
     for (const std::filesystem::path& file :
-         {database, std::filesystem::path(database.string() + "-wal"), std::filesystem::path(database.string() + "-shm"),
-          folder / Server::Backend::kStoreKeyFile}) {
+         {database, std::filesystem::path(database.string() + "-wal"),
+          std::filesystem::path(database.string() + "-shm"), folder / Server::Backend::kStoreKeyFile}) {
         std::error_code ignored;
         if (std::filesystem::is_regular_file(file, ignored))
             std::filesystem::permissions(file, std::filesystem::perms::group_all | std::filesystem::perms::others_all,

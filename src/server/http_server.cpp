@@ -2,9 +2,9 @@
 
 #include <utility>  // Before Asio, whose coroutines use std::exchange without including it.
 
+#include <fmt/format.h>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
-#include <fmt/format.h>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -18,19 +18,24 @@ namespace asio = boost::asio;
 using asio::ip::tcp;
 using boost::system::error_code;
 
-constexpr auto kAcceptRetry = std::chrono::milliseconds(50);  ///< After a failed accept, such as with no descriptor left.
+constexpr auto kAcceptRetry =
+    std::chrono::milliseconds(50);  ///< After a failed accept, such as with no descriptor left.
 constexpr auto kDrainPoll = std::chrono::milliseconds(5);
 
 std::unique_ptr<asio::ssl::context> LoadCertificate(const HttpServer::Options& options) {
     if (options.Certificate.empty()) return nullptr;
     auto context = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
     context->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
-                         asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
-                         asio::ssl::context::no_tlsv1_1);
-    error_code error;
-    context->use_certificate_chain_file(options.Certificate, error);
-    if (!error) context->use_private_key_file(options.PrivateKey, asio::ssl::context::pem, error);
-    if (error || SSL_CTX_check_private_key(context->native_handle()) != 1) {
+                         asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
+    bool usable = false;
+    try {
+        context->use_certificate_chain_file(options.Certificate);
+        context->use_private_key_file(options.PrivateKey, asio::ssl::context::pem);
+        usable = SSL_CTX_check_private_key(context->native_handle()) == 1;
+    } catch (const boost::system::system_error&) {
+        usable = false;
+    }
+    if (!usable) {
         throw std::runtime_error(
             fmt::format("Cannot use the certificate {} with the key {}.", options.Certificate, options.PrivateKey));
     }
@@ -38,17 +43,17 @@ std::unique_ptr<asio::ssl::context> LoadCertificate(const HttpServer::Options& o
 }
 
 void Bind(tcp::acceptor& acceptor, asio::io_context& io, const HttpServer::Options& options) {
-    error_code error;
-    const auto found = tcp::resolver(io).resolve(options.Host, std::to_string(options.Port),
-                                                 tcp::resolver::numeric_service | tcp::resolver::passive, error);
-    if (!error && !found.empty()) {
+    try {
+        const auto found = tcp::resolver(io).resolve(options.Host, std::to_string(options.Port),
+                                                     tcp::resolver::numeric_service | tcp::resolver::passive);
         const tcp::endpoint endpoint = found.begin()->endpoint();
-        acceptor.open(endpoint.protocol(), error);
-        if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
-        if (!error) acceptor.bind(endpoint, error);
-        if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+        acceptor.open(endpoint.protocol());
+        acceptor.set_option(tcp::acceptor::reuse_address(true));  // Lets a restart bind at once; never a second server.
+        acceptor.bind(endpoint);
+        acceptor.listen(asio::socket_base::max_listen_connections);
+    } catch (const boost::system::system_error&) {
+        throw std::runtime_error(fmt::format("Cannot listen on {}:{}.", options.Host, options.Port));
     }
-    if (error || found.empty()) throw std::runtime_error(fmt::format("Cannot listen on {}:{}.", options.Host, options.Port));
 }
 
 /// Such as "127.0.0.2" or "::1"; an IPv4 peer of an IPv6 socket is given in IPv4's form.
@@ -89,11 +94,15 @@ struct HttpServer::State {
             }
             const std::string address = PeerAddress(socket, error);
             if (error) continue;
-            // Closed at once: an answer would cost a TLS handshake, the very work that a flood wants from us.
+            // Closed at once: an answer would cost a TLS handshake, the very work that a flood wants from us. A
+            // connection pays for its first request here, so that opening and closing is limited like asking; over
+            // plain HTTP, where answering is cheap, one past the rate still hears why.
             std::optional<Net::ConnectionLimits::Place> place = limits.Enter(address);
             if (!place) continue;
+            const bool paid = rates.Take(address);
+            if (!paid && tls) continue;
             const auto executor = socket.get_executor();
-            asio::co_spawn(executor, Net::ServeConnection(std::move(socket), address, *venue, std::move(*place)),
+            asio::co_spawn(executor, Net::ServeConnection(std::move(socket), address, *venue, std::move(*place), paid),
                            asio::detached);
         }
     }
@@ -119,7 +128,9 @@ HttpServer::HttpServer(const Options& options) : state(std::make_unique<State>(o
                       isIpv6 ? "[" + options.Host + "]" : options.Host, state->acceptor.local_endpoint().port());
 }
 
-HttpServer::HttpServer(Backend& backend, const Options& options) : HttpServer(options) { Serve(backend); }
+HttpServer::HttpServer(Backend& backend, const Options& options) : HttpServer(options) {
+    Serve(backend);
+}
 
 void HttpServer::Serve(Backend& backend) {
     if (state->venue) throw std::logic_error("The server serves one backend only.");
@@ -133,7 +144,7 @@ void HttpServer::Drain() {
     if (std::exchange(state->drained, true)) return;
     asio::post(state->acceptStrand, [this] {
         error_code ignored;
-        state->acceptor.close(ignored);
+        std::ignore = state->acceptor.close(ignored);
     });
     if (state->venue) {
         state->venue->Draining = true;
@@ -146,8 +157,12 @@ void HttpServer::Drain() {
     state->workers.join();
 }
 
-HttpServer::~HttpServer() { Drain(); }
+HttpServer::~HttpServer() {
+    Drain();
+}
 
-int HttpServer::OpenConnections() const { return state->limits.Open(); }
+int HttpServer::OpenConnections() const {
+    return state->limits.Open();
+}
 
 }  // namespace Server

@@ -29,8 +29,7 @@ bool Eventually(const std::function<bool()>& condition, std::chrono::seconds bou
 int CountConnectionHeaders(const std::string& head) {
     int count = 0;
     std::istringstream lines(head);
-    for (std::string line; std::getline(lines, line);)
-        count += strncasecmp(line.c_str(), "connection:", 11) == 0;
+    for (std::string line; std::getline(lines, line);) count += strncasecmp(line.c_str(), "connection:", 11) == 0;
     return count;
 }
 
@@ -43,7 +42,8 @@ TEST_F(HostileClientTest, ServesANewPlayerWhileSilentAndTricklingConnectionsWait
     for (const bool secure : {false, true}) {
         SCOPED_TRACE(secure ? "HTTPS" : "HTTP");
         Server::HttpServer::Options options{.RequestTime = 1500ms};
-        if (secure) options = {.Certificate = folder / "cert.pem", .PrivateKey = folder / "key.pem", .RequestTime = 1500ms};
+        if (secure)
+            options = {.Certificate = folder / "cert.pem", .PrivateKey = folder / "key.pem", .RequestTime = 1500ms};
         const Server::HttpServer server(*backend, options);
         const Siege siege(server.Url(), 300, 60, 30);
         ASSERT_TRUE(Eventually([&] { return server.OpenConnections() >= 330; }));
@@ -70,18 +70,19 @@ TEST_F(HostileClientTest, TurnsAwayWhatIsNotARequestForTheBackend) {
         const char* Body;
     } cases[] = {
         {RawPost(json + "Content-Length: 28\r\n", justRight), 200, "NO_SESSION"},
-        {RawPost("Content-Type: application/json; charset=utf-8\r\nContent-Length: 28\r\n", justRight), 200, "NO_SESSION"},
+        {RawPost("Content-Type: application/json; charset=utf-8\r\nContent-Length: 28\r\n", justRight), 200,
+         "NO_SESSION"},
         {RawPost("Content-Type: Application/JSON\r\nContent-Length: 28\r\n", justRight), 200, "NO_SESSION"},
         {RawPost("Content-Type: application/jsonx\r\nContent-Length: 28\r\n", justRight), 415, "content type"},
         {RawPost("Content-Type: text/plain\r\nContent-Length: 28\r\n", justRight), 415, "content type"},
         {RawPost("Content-Length: 28\r\n", justRight), 415, "content type"},
         {RawPost(json + fmt::format("Content-Length: {}\r\n", tooLarge.size()), tooLarge), 413, "too large"},
         {RawPost(json + "Content-Length: 99999999999\r\n", ""), 413, "too large"},
-        {RawPost(json + "Transfer-Encoding: chunked\r\n", chunk(tooLarge.substr(1000)) + chunk(tooLarge.substr(0, 1000)) +
-                                                             "0\r\n\r\n"),
+        {RawPost(json + "Transfer-Encoding: chunked\r\n",
+                 chunk(tooLarge.substr(1000)) + chunk(tooLarge.substr(0, 1000)) + "0\r\n\r\n"),
          413, "too large"},
-        {RawPost(json + "Transfer-Encoding: chunked\r\n", chunk(justRight.substr(0, 9)) + chunk(justRight.substr(9)) +
-                                                             "0\r\n\r\n"),
+        {RawPost(json + "Transfer-Encoding: chunked\r\n",
+                 chunk(justRight.substr(0, 9)) + chunk(justRight.substr(9)) + "0\r\n\r\n"),
          200, "NO_SESSION"},
         {"GET /api HTTP/1.1\r\nHost: test\r\n\r\n", 404, "posted to /api"},
         {"POST /backend.db HTTP/1.1\r\nHost: test\r\n" + json + "Content-Length: 2\r\n\r\n{}", 404, "posted to /api"},
@@ -109,8 +110,9 @@ TEST_F(HostileClientTest, CapsConnectionsPerAddressAndInAll) {
     const Server::HttpServer server(*backend, {.MaxConnections = 10, .MaxConnectionsPerAddress = 4});
     const auto served = [&](const char* from) {
         try {
-            return LoopbackClient(server.Url(), from).Post(R"({"request":"ACCOUNTDETAILS"})", "application/json", 5s).Status ==
-                   200;
+            return LoopbackClient(server.Url(), from)
+                       .Post(R"({"request":"ACCOUNTDETAILS"})", "application/json", 5s)
+                       .Status == 200;
         } catch (const std::runtime_error&) {
             return false;
         }
@@ -128,14 +130,28 @@ TEST_F(HostileClientTest, CapsConnectionsPerAddressAndInAll) {
 }
 
 TEST_F(HostileClientTest, SlowsDownOneAddressWithoutTouchingAnother) {
-    const Server::HttpServer server(*backend, {.RequestsPerSecond = 0.01, .RequestBurst = 5});
-    const LoopbackClient flooder(server.Url(), "127.0.0.2");
-    const LoopbackClient player(server.Url(), "127.0.0.3");
-    for (int request = 0; request < 5; ++request) EXPECT_EQ(flooder.Post("{}").Status, 200);
-    const HttpReply refused = flooder.Post("{}");
-    EXPECT_EQ(refused.Status, 429);
-    EXPECT_EQ(Engine::ParseJson(refused.Body)["error"]["code"], "RATE_LIMITED");
-    EXPECT_FALSE(player.SignIn("a-player-next-door").empty());
+    MakeCertificate(folder.Path());
+    for (const bool secure : {false, true}) {
+        SCOPED_TRACE(secure ? "HTTPS" : "HTTP");
+        Server::HttpServer::Options options{.RequestsPerSecond = 0.01, .RequestBurst = 5};
+        if (secure) {
+            options.Certificate = folder / "cert.pem";
+            options.PrivateKey = folder / "key.pem";
+        }
+        const Server::HttpServer server(*backend, options);
+        const LoopbackClient flooder(server.Url(), "127.0.0.2");
+        const LoopbackClient player(server.Url(), "127.0.0.3");
+        for (int request = 0; request < 5; ++request) EXPECT_EQ(flooder.Post("{}").Status, 200);
+        if (secure) {
+            // Refused before the handshake, which is the costly part.
+            EXPECT_THROW(flooder.Post("{}"), std::runtime_error);
+        } else {
+            const HttpReply refused = flooder.Post("{}");
+            EXPECT_EQ(refused.Status, 429);
+            EXPECT_EQ(Engine::ParseJson(refused.Body)["error"]["code"], "RATE_LIMITED");
+        }
+        EXPECT_FALSE(player.SignIn(secure ? "a-player-next-door-over-https" : "a-player-next-door").empty());
+    }
 }
 
 TEST(RateLimiter, RefillsAtItsRateAndForgetsTheQuietestWhenFull) {

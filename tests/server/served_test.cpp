@@ -1,4 +1,5 @@
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -121,7 +122,8 @@ public:
     ~HeldConnection() { close(descriptor); }
 
     bool Send(const std::string& bytes) const {
-        return connected && send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+        return connected &&
+               send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
     }
     /// Everything until the server closes, or nothing when it does not answer within a few seconds.
     std::string Receive() const {
@@ -143,8 +145,9 @@ TEST(ServerProgram, AnswersTheRequestsUnderWayOnSigtermAndTakesNoMore) {
     const TempFolder folder;
     ServerProcess server(folder / "backend.db", {"--drain-time", "2"});
     const std::string body = R"({"request":"ACCOUNTDETAILS"})";
-    const std::string header = fmt::format(
-        "POST /api HTTP/1.1\r\nHost: test\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n", body.size());
+    const std::string header =
+        fmt::format("POST /api HTTP/1.1\r\nHost: test\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n",
+                    body.size());
     const HeldConnection finishing(server.Url);
     const HeldConnection idle(server.Url);
     ASSERT_TRUE(finishing.Send(header + body.substr(0, 10)));
@@ -167,8 +170,9 @@ TEST(ServerProgram, StopsWithinTheDrainTimeWhenARequestNeverEnds) {
     const TempFolder folder;
     ServerProcess server(folder / "backend.db", {"--drain-time", "1", "--request-time", "60"});
     const HeldConnection stuck(server.Url);
-    ASSERT_TRUE(stuck.Send("POST /api HTTP/1.1\r\nHost: test\r\nContent-Type: application/json\r\n"
-                           "Content-Length: 100\r\n\r\n{"));
+    ASSERT_TRUE(
+        stuck.Send("POST /api HTTP/1.1\r\nHost: test\r\nContent-Type: application/json\r\n"
+                   "Content-Length: 100\r\n\r\n{"));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(server.Stop(SIGTERM), 0);

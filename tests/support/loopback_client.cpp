@@ -16,8 +16,8 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
-using asio::ip::tcp;
 using asio::use_awaitable;
+using asio::ip::tcp;
 
 constexpr auto kTrickleInterval = std::chrono::seconds(2);
 constexpr auto kReopenDelay = std::chrono::milliseconds(100);
@@ -80,7 +80,8 @@ asio::awaitable<std::string> ReadToEnd(Stream& stream) {
     std::array<char, 4096> chunk{};
     boost::system::error_code error;
     while (!error) {
-        const size_t size = co_await stream.async_read_some(asio::buffer(chunk), asio::redirect_error(use_awaitable, error));
+        const size_t size =
+            co_await stream.async_read_some(asio::buffer(chunk), asio::redirect_error(use_awaitable, error));
         received.append(chunk.data(), size);
     }
     co_return received;
@@ -120,8 +121,7 @@ HttpReply LoopbackClient::Post(const std::string& body, const std::string& conte
     std::ostringstream bytes;
     bytes << request;
     return RunWithin<HttpReply>(timeout, [&, text = bytes.str()](asio::io_context& io) {
-        return Exchange<HttpReply>(io, secure, from, host, port, text,
-                                   [](auto& stream) { return ReadReply(stream); });
+        return Exchange<HttpReply>(io, secure, from, host, port, text, [](auto& stream) { return ReadReply(stream); });
     });
 }
 
@@ -179,8 +179,8 @@ struct Siege::Crowd {
                     co_await Trickle(socket, pause);
                 }
             } catch (const boost::system::system_error&) {
+                pause.expires_after(kReopenDelay);  // Closed by the server: open it again after a moment.
             }
-            pause.expires_after(kReopenDelay);
             co_await pause.async_wait(use_awaitable);
         }
     }
@@ -215,8 +215,12 @@ Siege::~Siege() {
     runner.join();
 }
 
-int Siege::Open() const { return crowd->open; }
+int Siege::Open() const {
+    return crowd->open;
+}
 
-int Siege::Opened() const { return crowd->opened; }
+int Siege::Opened() const {
+    return crowd->opened;
+}
 
 }  // namespace Testing

@@ -35,8 +35,7 @@ public:
                      std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
 
     /// Signs in a new device and gives its session.
-    std::string SignIn(const std::string& deviceId,
-                       std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
+    std::string SignIn(const std::string& deviceId, std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
 
     const std::string& Address() const { return from; }
 

@@ -28,10 +28,10 @@ int RunProgram(const std::vector<std::string>& words) {
 }
 
 void MakeCertificate(const std::filesystem::path& folder) {
-    const int status = RunProgram({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
-                                   "ec_paramgen_curve:prime256v1", "-nodes", "-subj", "/CN=test", "-days", "1",
-                                   "-addext", "subjectAltName=IP:127.0.0.1", "-out", folder / "cert.pem", "-keyout",
-                                   folder / "key.pem"});
+    const int status =
+        RunProgram({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                    "-subj", "/CN=test", "-days", "1", "-addext", "subjectAltName=IP:127.0.0.1", "-out",
+                    folder / "cert.pem", "-keyout", folder / "key.pem"});
     if (status != 0) throw std::runtime_error("Cannot make a certificate.");
 }
 
@@ -65,7 +65,9 @@ ServerProcess::~ServerProcess() {
     if (pid != 0) Stop(SIGKILL);
 }
 
-void ServerProcess::Signal(int signal) const { kill(pid, signal); }
+void ServerProcess::Signal(int signal) const {
+    kill(pid, signal);
+}
 
 int ServerProcess::Stop(int signal) {
     kill(pid, signal);

@@ -45,14 +45,15 @@ bool IsJson(std::string_view contentType) {
     return beast::iequals(beast::string_view(type.data(), type.size()), kJsonType);
 }
 
-Verdict Screen(const http::request_header<>& header, const std::string& address, RateLimiter& rates) {
+Verdict Screen(const http::request_header<>& header, const std::string& address, RateLimiter& rates, bool prepaid) {
     const std::string_view target(header.target().data(), header.target().size());
     const std::string_view path = target.substr(0, target.find('?'));
-    if (!rates.Take(address)) {
+    if (!prepaid && !rates.Take(address)) {
         return {http::status::too_many_requests,
                 ErrorBody("RATE_LIMITED", "Too many requests from this address; try again in a minute.")};
     }
-    if (header.method() == http::verb::get && path == Backend::kLookupPath) return {.Body = Backend::EnvironmentAnswer()};
+    if (header.method() == http::verb::get && path == Backend::kLookupPath)
+        return {.Body = Backend::EnvironmentAnswer()};
     if (header.method() != http::verb::post || path != kApiPath)
         return Refusal(http::status::not_found, "Requests are posted to /api.");
     const auto type = header[http::field::content_type];
@@ -94,7 +95,8 @@ auto& Transport(Stream& stream) {
 template <typename Stream>
 asio::awaitable<void> Linger(Stream& stream) {
     error_code error;
-    if constexpr (std::is_same_v<Stream, beast::tcp_stream>) stream.socket().shutdown(asio::socket_base::shutdown_send, error);
+    if constexpr (std::is_same_v<Stream, beast::tcp_stream>)
+        stream.socket().shutdown(asio::socket_base::shutdown_send, error);
     Transport(stream).expires_after(kLingerTime);
     std::array<char, 16 << 10> discarded{};
     for (size_t total = 0; !error && total < kMaxLingerBytes;)
@@ -114,10 +116,11 @@ asio::awaitable<void> Close(Stream& stream) {
 
 /// Answers the request whose header has been read, and says whether the connection may carry another.
 template <typename Stream>
-asio::awaitable<bool> Answer(Stream& stream, beast::flat_buffer& buffer, http::request_parser<http::string_body>& parser,
-                             const std::string& address, Venue& venue) {
+asio::awaitable<bool> Answer(Stream& stream, beast::flat_buffer& buffer,
+                             http::request_parser<http::string_body>& parser, const std::string& address, Venue& venue,
+                             bool prepaid) {
     const UnderWay underWay(venue.UnderWay);
-    Verdict verdict = Screen(parser.get().base(), address, venue.Rates);
+    Verdict verdict = Screen(parser.get().base(), address, venue.Rates, prepaid);
     error_code error;
     if (verdict.Status == http::status::ok && beast::iequals(parser.get()[http::field::expect], "100-continue")) {
         http::response<http::empty_body> proceed(http::status::continue_, parser.get().version());
@@ -131,16 +134,16 @@ asio::awaitable<bool> Answer(Stream& stream, beast::flat_buffer& buffer, http::r
     } else if (error) {
         verdict = Refusal(http::status::bad_request, "The request was cut short.");
     } else if (verdict.Status == http::status::ok && verdict.Body.empty()) {
-        verdict.Body = co_await OnWorkers(venue.Workers, [&venue, &parser, &address] {
-            return venue.Backend.Answer(parser.get().body(), address);
-        });
+        verdict.Body = co_await OnWorkers(
+            venue.Workers, [&venue, &parser, &address] { return venue.Backend.Answer(parser.get().body(), address); });
     }
 
     const bool complete = !error;
     Response response(verdict.Status, parser.get().version());
     response.set(http::field::content_type, kJsonType);
     response.body() = std::move(verdict.Body);
-    const bool keepAlive = complete && verdict.Status == http::status::ok && parser.get().keep_alive() && !venue.Draining;
+    const bool keepAlive =
+        complete && verdict.Status == http::status::ok && parser.get().keep_alive() && !venue.Draining;
     response.keep_alive(keepAlive);
     if (!keepAlive) response.set(http::field::connection, "close");
     response.prepare_payload();
@@ -167,12 +170,12 @@ asio::awaitable<void> Refuse(Stream& stream, http::status status, std::string_vi
 bool IsGone(const error_code& error) {
     return !error ? false
                   : error == http::error::end_of_stream || error == beast::error::timeout ||
-           error == asio::error::operation_aborted || error == asio::ssl::error::stream_truncated ||
-           error.category() == asio::error::get_system_category();
+                        error == asio::error::operation_aborted || error == asio::ssl::error::stream_truncated ||
+                        error.category() == asio::error::get_system_category();
 }
 
 template <typename Stream>
-asio::awaitable<void> Serve(Stream& stream, const std::string& address, Venue& venue) {
+asio::awaitable<void> Serve(Stream& stream, const std::string& address, Venue& venue, bool prepaid) {
     beast::flat_buffer buffer;
     for (bool more = true; more;) {
         http::request_parser<http::string_body> parser;
@@ -187,7 +190,7 @@ asio::awaitable<void> Serve(Stream& stream, const std::string& address, Venue& v
         if (error) {
             co_return co_await Refuse(stream, http::status::bad_request, "The request is not well-formed HTTP.", venue);
         }
-        more = co_await Answer(stream, buffer, parser, address, venue);
+        more = co_await Answer(stream, buffer, parser, address, venue, std::exchange(prepaid, false));
         // A connection kept open for another request gets the same time for it as a new one.
         Transport(stream).expires_after(venue.RequestTime);
     }
@@ -197,20 +200,20 @@ asio::awaitable<void> Serve(Stream& stream, const std::string& address, Venue& v
 }  // namespace
 
 asio::awaitable<void> ServeConnection(asio::ip::tcp::socket socket, std::string address, Venue& venue,
-                                      ConnectionLimits::Place place) {
+                                      ConnectionLimits::Place place, bool prepaid) {
     [[maybe_unused]] const ConnectionLimits::Place held = std::move(place);
     error_code ignored;
-    socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+    std::ignore = socket.set_option(asio::ip::tcp::no_delay(true), ignored);
     beast::tcp_stream transport(std::move(socket));
     transport.expires_after(venue.RequestTime);
     if (!venue.Tls) {
-        co_await Serve(transport, address, venue);
+        co_await Serve(transport, address, venue, prepaid);
         co_return;
     }
     beast::ssl_stream<beast::tcp_stream> stream(std::move(transport), *venue.Tls);
     error_code error;
     co_await stream.async_handshake(asio::ssl::stream_base::server, asio::redirect_error(use_awaitable, error));
-    if (!error) co_await Serve(stream, address, venue);
+    if (!error) co_await Serve(stream, address, venue, prepaid);
 }
 
 }  // namespace Server::Net

@@ -12,8 +12,9 @@
 namespace Server::Net {
 
 /// Serves the requests of one accepted connection, one after another, until either side closes it or a request
-/// takes longer than the venue allows.
+/// takes longer than the venue allows. Each request takes a token of the address's rate, but a prepaid connection's
+/// first one has been paid for at the accept.
 boost::asio::awaitable<void> ServeConnection(boost::asio::ip::tcp::socket socket, std::string address, Venue& venue,
-                                             ConnectionLimits::Place place);
+                                             ConnectionLimits::Place place, bool prepaid);
 
 }  // namespace Server::Net

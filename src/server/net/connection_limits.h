@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace Server::Net {
 
@@ -15,7 +16,8 @@ public:
     class Place {
     public:
         Place(ConnectionLimits& limits, std::string address) : limits(&limits), address(std::move(address)) {}
-        Place(Place&& other) noexcept : limits(std::exchange(other.limits, nullptr)), address(std::move(other.address)) {}
+        Place(Place&& other) noexcept
+            : limits(std::exchange(other.limits, nullptr)), address(std::move(other.address)) {}
         Place(const Place&) = delete;
         Place& operator=(const Place&) = delete;
         Place& operator=(Place&&) = delete;
@@ -42,7 +44,8 @@ private:
     const int perAddress;
     mutable std::mutex mutex;
     int open = 0;
-    std::unordered_map<std::string, int> byAddress;  ///< Only addresses with connections open, so it is bounded by them.
+    std::unordered_map<std::string, int>
+        byAddress;  ///< Only addresses with connections open, so it is bounded by them.
 };
 
 }  // namespace Server::Net
