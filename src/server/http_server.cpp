@@ -27,6 +27,7 @@ std::unique_ptr<asio::ssl::context> LoadCertificate(const HttpServer::Options& o
     auto context = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
     context->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                          asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
+    SSL_CTX_set_options(context->native_handle(), SSL_OP_NO_RENEGOTIATION);  // Each one would cost a handshake.
     bool usable = false;
     try {
         context->use_certificate_chain_file(options.Certificate);
