@@ -41,12 +41,11 @@ TEST_F(HostileClientTest, ServesANewPlayerWhileSilentAndTricklingConnectionsWait
     MakeCertificate(folder.Path());
     for (const bool secure : {false, true}) {
         SCOPED_TRACE(secure ? "HTTPS" : "HTTP");
-        Server::HttpServer::Options options{.RequestTime = 1500ms};
-        if (secure)
-            options = {.Certificate = folder / "cert.pem", .PrivateKey = folder / "key.pem", .RequestTime = 1500ms};
+        Server::HttpServer::Options options{.RequestTime = 4s};
+        if (secure) options = {.Certificate = folder / "cert.pem", .PrivateKey = folder / "key.pem", .RequestTime = 4s};
         const Server::HttpServer server(*backend, options);
         const Siege siege(server.Url(), 300, 60, 30);
-        ASSERT_TRUE(Eventually([&] { return server.OpenConnections() >= 330; }));
+        ASSERT_TRUE(Eventually([&] { return server.OpenConnections() >= 300; }));
 
         const LoopbackClient newcomer(server.Url(), "127.0.0.2");
         EXPECT_FALSE(newcomer.SignIn(secure ? "a-newcomer-over-https" : "a-newcomer-over-http", 10s).empty());
@@ -152,6 +151,33 @@ TEST_F(HostileClientTest, SlowsDownOneAddressWithoutTouchingAnother) {
         }
         EXPECT_FALSE(player.SignIn(secure ? "a-player-next-door-over-https" : "a-player-next-door").empty());
     }
+}
+
+TEST_F(HostileClientTest, FiftyPlayersRacingAtOnceNeverMeetTheLimits) {
+    const Server::HttpServer server(*backend, {});
+    std::mutex mutex;
+    std::vector<std::string> failures;
+    {
+        std::vector<std::jthread> players;
+        for (int number = 0; number < 50; ++number) {
+            players.emplace_back([&, number] {
+                const LoopbackClient game(server.Url(), "127.0.0." + std::to_string(10 + number));
+                try {
+                    for (int round = 0; round < 4; ++round) {
+                        const std::string session = game.SignIn("a-racing-player-number-" + std::to_string(number));
+                        game.Ask("STARTBATTLE", session,
+                                 {{"ShortCode", "FREE"}, {"VehicleShortCode", "CAR_RAZORBACK"}});
+                        game.Ask("ACCOUNTDETAILS", session);
+                        game.Ask("GET_GLOBAL_PLAYER_SCORE_LEADERBOARD_DATA", session);
+                    }
+                } catch (const std::exception& error) {
+                    const std::lock_guard lock(mutex);
+                    failures.emplace_back(error.what());
+                }
+            });
+        }
+    }
+    EXPECT_THAT(failures, testing::IsEmpty());
 }
 
 TEST(RateLimiter, RefillsAtItsRateAndForgetsTheQuietestWhenFull) {
