@@ -27,7 +27,7 @@ public:
         int RequestBurst = 60;              ///< Requests that one address may send at once before the rate applies.
         int TrackedAddresses = 10'000;      ///< Addresses whose rate is remembered; the quietest are forgotten first.
         std::chrono::milliseconds DrainTime = std::chrono::seconds(10);  ///< For the requests under way at a stop.
-        int Threads = 2;                                                 ///< That read and write connections.
+        int Threads = 8;                                                 ///< That read and write connections.
         int Workers = 2;                                                 ///< That run the backend.
     };
 
