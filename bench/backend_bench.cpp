@@ -25,8 +25,10 @@ public:
         return answer;
     }
 
+    /// And lets the race run its time, by which the backend judges its result.
     void StartRace() {
         Ask("STARTBATTLE", {{"ShortCode", kTrack}, {"VehicleShortCode", "CAR_RAZORBACK"}, {"RECORDERVERSION", 11}});
+        clock.Advance(kRaceSeconds);
     }
     void FinishRace() {
         Ask("BATTLERESULT", {{"ShortCode", kTrack},
@@ -41,6 +43,7 @@ public:
 
 private:
     static constexpr const char* kTrack = "TRACK_FREEWAYFEVER";
+    static constexpr double kRaceSeconds = 80;  ///< With the countdown.
 
     CrowdedBackend() {
         session = Ask("AUTHENTICATE", {{"deviceId", "a-device-for-benchmarks"}})["session"];
@@ -59,7 +62,8 @@ private:
     }
 
     Testing::TempFolder folder;
-    Server::Backend backend{Crowded(), folder / "backend.db", Engine::Clock(), Engine::Random(1)};
+    Engine::VirtualClock clock;
+    Server::Backend backend{Crowded(), folder / "backend.db", clock, Engine::Random(1)};
     std::string session;
 };
 

@@ -7,8 +7,8 @@ namespace {
 
 class EmbeddedTransport final : public Sdk::ITransport {
 public:
-    EmbeddedTransport(Server::Configuration config, const std::filesystem::path& database)
-        : backend(std::move(config), database, Engine::Clock(), Engine::Random::Shared().Fork()) {}
+    EmbeddedTransport(Server::Configuration config, const std::filesystem::path& database, const Engine::IClock& clock)
+        : backend(std::move(config), database, clock, Engine::Random::Shared().Fork()) {}
 
     std::string Exchange(const std::string& request, double /*timeoutSeconds*/) override {
         return backend.Answer(request);
@@ -28,7 +28,7 @@ std::string EmbeddedBackendHost::Get(const std::string& path, double /*timeoutSe
 
 std::unique_ptr<Sdk::ITransport> EmbeddedBackendHost::Connect(const Sdk::BackendEnvironment& environment) {
     return std::make_unique<EmbeddedTransport>(Server::Configuration::Load(configurationFolder),
-                                               dataFolder / environment.Database);
+                                               dataFolder / environment.Database, clock);
 }
 
 }  // namespace Brimvale

@@ -2,15 +2,18 @@
 
 #include <filesystem>
 
+#include "engine/base/clock.h"
 #include "sdk/backend/backend_host.h"
 
 namespace Brimvale {
 
-/// Runs the backend inside this process, so that the game needs no network and no set-up.
+/// Runs the backend inside this process, so that the game needs no network and no set-up. The backend times races
+/// by the game's clock, which is virtual in tests and tools; the clock must outlive the host.
 class EmbeddedBackendHost final : public Sdk::IBackendHost {
 public:
-    EmbeddedBackendHost(std::filesystem::path configurationFolder, std::filesystem::path dataFolder)
-        : configurationFolder(std::move(configurationFolder)), dataFolder(std::move(dataFolder)) {}
+    EmbeddedBackendHost(std::filesystem::path configurationFolder, std::filesystem::path dataFolder,
+                        const Engine::IClock& clock = Engine::Clock())
+        : configurationFolder(std::move(configurationFolder)), dataFolder(std::move(dataFolder)), clock(clock) {}
 
     std::string Get(const std::string& path, double timeoutSeconds) override;
     std::unique_ptr<Sdk::ITransport> Connect(const Sdk::BackendEnvironment& environment) override;
@@ -19,6 +22,7 @@ public:
 private:
     std::filesystem::path configurationFolder;
     std::filesystem::path dataFolder;
+    const Engine::IClock& clock;
 };
 
 }  // namespace Brimvale

@@ -50,7 +50,9 @@ GameHost::OnlineScope::~OnlineScope() {
 GameHost::GameHost(const GameHostOptions& options) : dataFolder(options.DataFolder), application(options.Application) {
     ResetProcessState(options.Seed);
     const bool runsInRealTime = options.Application.Display == Engine::DisplayMode::Window;
-    online.Services = MakeOnlineServices({.BackendUrl = options.BackendUrl, .Lockstep = !runsInRealTime});
+    const Engine::IClock& clock = runsInRealTime ? Engine::Clock() : application.SimulatedClock();
+    online.Services =
+        MakeOnlineServices({.BackendUrl = options.BackendUrl, .Lockstep = !runsInRealTime, .Clock = &clock});
 
     Engine::Scene& scene = Engine::Scene::Current();
     GameWiring& wiring = scene.Shared<GameWiring>() = WireGame();

@@ -8,15 +8,16 @@
 namespace Brimvale {
 namespace {
 
-std::unique_ptr<Sdk::IBackendHost> MakeHost(const std::string& url) {
-    if (!url.empty()) return std::make_unique<Sdk::HttpBackendHost>(url);
-    return std::make_unique<EmbeddedBackendHost>(Server::Configuration::DefaultFolder(), Engine::DataFolder());
+std::unique_ptr<Sdk::IBackendHost> MakeHost(const OnlineOptions& options) {
+    if (!options.BackendUrl.empty()) return std::make_unique<Sdk::HttpBackendHost>(options.BackendUrl);
+    return std::make_unique<EmbeddedBackendHost>(Server::Configuration::DefaultFolder(), Engine::DataFolder(),
+                                                 *options.Clock);
 }
 
 }  // namespace
 
 std::unique_ptr<OnlineServices> MakeOnlineServices(const OnlineOptions& options) {
-    return std::make_unique<OnlineServices>(MakeHost(options.BackendUrl),
+    return std::make_unique<OnlineServices>(MakeHost(options),
                                             options.Lockstep ? Sdk::Pacing::Lockstep : Sdk::Pacing::Background);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/clock.h"
 #include "services/online_services.h"
 
 namespace Brimvale {
@@ -10,9 +11,11 @@ namespace Brimvale {
 struct OnlineOptions {
     std::string BackendUrl = {};  ///< Of a served backend; empty embeds one, with its database in the data folder.
     bool Lockstep = false;        ///< Every answer takes exactly one frame, which makes a run repeatable.
+    /// The game's, by which an embedded backend times races too. It must outlive the result.
+    const Engine::IClock* Clock = &Engine::Clock();
 };
 
-/// Set the data folder and the clock first, and keep the result until the game is gone.
+/// Set the data folder first, and keep the result until the game is gone.
 /// Throws one sentence for a bad address or a broken settings asset.
 std::unique_ptr<OnlineServices> MakeOnlineServices(const OnlineOptions& options);
 

@@ -16,6 +16,7 @@
 #include "race_view/events/tutorial_events.h"
 #include "race_view/hud/battle_screen.h"
 #include "race_view/hud/key_indicator.h"
+#include "race_view/hud/name_tag_spacing.h"
 #include "race_view/hud/world_space_text.h"
 #include "race_view/visual_configuration.h"
 
@@ -29,6 +30,7 @@ void RegisterRaceViewComponents() {
     registry.Add<AudioEventSystem, MusicPlayer, MusicRequester>();
     registry.Add<ClientEventManager, GlobalEvents, GameStateEvents, TutorialEvents>();
     registry.Add<BattleScreen, KeyIndicator, WorldSpaceText, PlayerNameTag>();
+    registry.Add<NameTagSpacing>();
 }
 
 }  // namespace Brimvale

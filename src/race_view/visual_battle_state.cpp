@@ -1,5 +1,7 @@
 #include "race_view/visual_battle_state.h"
 
+#include <map>
+
 #include "core/debug_settings.h"
 #include "core/game.h"
 #include "core/startup/game_configuration.h"
@@ -20,11 +22,14 @@
 namespace Brimvale {
 namespace {
 
-const Engine::GameObject& CarModelOf(const BattlePlayer& racer) {
+/// `sameCarBefore` counts the racers ahead of this one in the list who drive the same car. They take the car's coats
+/// in turn, so that a field of one car is not a row of twins, and each racer keeps the same coat for the whole race.
+const Engine::GameObject& CarModelOf(const BattlePlayer& racer, size_t sameCarBefore) {
     const std::string& vehicleID = racer.CarConfig->VehicleID;
     const CarConfigurationSO* car = GameConfiguration::Instance()->FindCarConfiguration(vehicleID);
     if (!car) throw std::runtime_error("There is no car asset for " + vehicleID + ".");
-    return Engine::Scene::Current().LoadPrefab(car->ModelTemplate);
+    const size_t coat = sameCarBefore % (car->PaintTemplates.size() + 1);
+    return Engine::Scene::Current().LoadPrefab(coat == 0 ? car->ModelTemplate : car->PaintTemplates[coat - 1]);
 }
 
 }  // namespace
@@ -51,8 +56,10 @@ void VisualBattleState::OnEnter() {
     battleFinished = false;
 
     BuildRoadPieces();
+    std::map<std::string, size_t, std::less<>> racersByCar;
     for (const std::shared_ptr<BattlePlayer>& racer : battleState.Players()) {
-        players.push_back(InitVisualPlayer(racer, !players.empty(), CarModelOf(*racer)));
+        const size_t sameCarBefore = racersByCar[racer->CarConfig->VehicleID]++;
+        players.push_back(InitVisualPlayer(racer, !players.empty(), CarModelOf(*racer, sameCarBefore)));
     }
     if (CameraEffectManager* camera = CameraEffectManager::Instance()) {
         camera->Object().SetRotation(players.front().carGO->Rotation());

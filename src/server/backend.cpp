@@ -53,10 +53,17 @@ Json ErrorAnswer(const char* code, const char* message) {
 }
 
 void LoadCaller(Call& call, const std::string& session) {
-    auto player = call.Db.FindBySession(session);
+    auto player = call.Db.FindBySession(session, call.NowMs - call.Options.SessionIdleSeconds * 1000);
     Require(player.has_value(), "NO_SESSION", "Sign in first.");
     call.Player = std::move(*player);
     SettleEnergy(call.Player, call.Config, call.NowMs);
+}
+
+/// A session is marked as used at most this often, so that reading an account stays a read.
+int64_t SessionMarkGranularityMs(const BackendOptions& options) {
+    constexpr int64_t kMostMs = 3'600'000;
+    constexpr int64_t kShareOfIdleTime = 10;
+    return std::clamp<int64_t>(options.SessionIdleSeconds * 1000 / kShareOfIdleTime, 0, kMostMs);
 }
 
 /// Without its key the store stays closed: a secret that nobody else knows signs no receipt that could be shown.
@@ -76,12 +83,16 @@ std::string Backend::EnvironmentAnswer() {
 }
 
 Backend::Backend(Configuration config, const std::filesystem::path& database, const Engine::IClock& clock,
-                 Engine::Random random)
+                 Engine::Random random, BackendOptions options)
     : config(std::move(config)),
+      options(options),
       clock(clock),
       random(random),
-      storage(database, this->config.Rivals),
-      storeKey(ReadStoreKey(database.parent_path() / kStoreKeyFile)) {}
+      storage(
+          database, this->config.Rivals,
+          {.ErrorLogBytesPerPlayer = options.ErrorLogBytesPerPlayer, .ErrorLogBytesInAll = options.ErrorLogBytesInAll}),
+      storeKey(ReadStoreKey(database.parent_path() / kStoreKeyFile)),
+      newAccounts(options.NewAccountsPerAddress, options.NewAccountWindowSeconds * 1000, options.RememberedAddresses) {}
 
 std::string Backend::Answer(std::string_view request, std::string_view clientAddress) {
     try {
@@ -108,14 +119,25 @@ Json Backend::Serve(std::string_view requestText, std::string_view clientAddress
     Require(route != std::end(kRoutes), "UNKNOWN_REQUEST", "There is no such request.");
 
     const std::lock_guard lock(mutex);
+    const std::string session = route->Handle == Authenticate ? "" : envelope.Text("session", "");
+    const int64_t now = clock.UtcMs();
+    const int64_t granularity = SessionMarkGranularityMs(options);
     Json answer;
+    bool unmarked = false;
     storage.Transact(route->Access, [&] {
-        Call call{config, storage, random, storeKey, clock.UtcMs(), envelope.Object("data")};
+        Call call{config, options, storage, random, storeKey, now, envelope.Object("data")};
         call.ClientAddress = clientAddress;
-        if (route->Handle != Authenticate) LoadCaller(call, envelope.Text("session", ""));
+        call.NewAccounts = &newAccounts;
+        if (route->Handle != Authenticate) LoadCaller(call, session);
         answer = route->Handle(call);
-        if (route->Access == Write) storage.Save(call.Player);
+        if (route->Access == Write) {
+            storage.Save(call.Player);
+            if (!session.empty()) storage.MarkSessionUsed(session, now, granularity);
+        } else {
+            unmarked = !session.empty() && storage.SessionLastUsed(session).value_or(now) < now - granularity;
+        }
     });
+    if (unmarked) storage.Transact(Write, [&] { storage.MarkSessionUsed(session, now, granularity); });
     return answer;
 }
 

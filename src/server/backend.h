@@ -6,6 +6,8 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/random.h"
+#include "server/account_limiter.h"
+#include "server/backend_options.h"
 #include "server/config/configuration.h"
 #include "server/storage/storage.h"
 
@@ -27,7 +29,7 @@ public:
     /// Throws one sentence when the database cannot be used; a store key that cannot be used refuses every receipt.
     /// The clock must outlive the backend.
     Backend(Configuration config, const std::filesystem::path& database, const Engine::IClock& clock,
-            Engine::Random random);
+            Engine::Random random, BackendOptions options = {});
 
     /// Never throws: every failure becomes an error answer. The client address is the network peer's, such as
     /// "127.0.0.2", so that limits can be kept per address; the embedded backend passes none.
@@ -37,11 +39,13 @@ private:
     Engine::Json Serve(std::string_view requestText, std::string_view clientAddress);
 
     const Configuration config;
+    const BackendOptions options;
     const Engine::IClock& clock;
     std::mutex mutex;
     Engine::Random random;
     Storage storage;
     const std::string storeKey;
+    AccountLimiter newAccounts;
 };
 
 }  // namespace Server

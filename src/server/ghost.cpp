@@ -3,26 +3,25 @@
 #include "engine/base/crypto.h"
 
 namespace Server {
-namespace {
 
-constexpr size_t kHeaderBytes = 28;
-constexpr size_t kPacketBytes = 11;
-constexpr size_t kVersionOffset = 0;
-constexpr size_t kPacketCountOffset = 12;
-
-uint64_t ReadLittleEndian32(const std::vector<uint8_t>& bytes, size_t offset) {
-    uint64_t value = 0;
-    for (size_t i = 0; i < 4; ++i) value |= uint64_t{bytes[offset + i]} << (8 * i);
-    return value;
+std::optional<Brimvale::CheckedRecord> Ghost::Read(const std::string& recording) {
+    const auto bytes = Engine::DecodeBase64(recording);
+    if (!bytes || bytes->size() > kMaxBytes) return std::nullopt;
+    try {
+        Brimvale::CheckedRecord record = Brimvale::ReadRecord(*bytes);
+        const size_t packets = static_cast<size_t>(record.Header.FramePacketCount);
+        if (record.Header.Version != kRecorderVersion ||
+            bytes->size() != Brimvale::RecordHeader::kBytes + Brimvale::RecordFramePacket::kBytes * packets) {
+            return std::nullopt;
+        }
+        return record;
+    } catch (const Brimvale::SerializationError&) {
+        return std::nullopt;
+    }
 }
 
-}  // namespace
-
 bool Ghost::IsWellFormed(const std::string& recording) {
-    const auto bytes = Engine::DecodeBase64(recording);
-    return bytes && bytes->size() >= kHeaderBytes && bytes->size() <= kMaxBytes &&
-           ReadLittleEndian32(*bytes, kVersionOffset) == kRecorderVersion &&
-           bytes->size() == kHeaderBytes + kPacketBytes * ReadLittleEndian32(*bytes, kPacketCountOffset);
+    return Read(recording).has_value();
 }
 
 }  // namespace Server

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "race/ghost/format/record_reader.h"
 
 namespace Server {
 
@@ -16,8 +19,9 @@ struct Ghost {
     int64_t TimeMs = 0;
     std::string Recording;  ///< In Base64.
 
-    /// Whether the text is Base64 of a recording of this version whose length matches its header. What the frames say
-    /// can be checked only against the road, so the client does that.
+    /// The record, when the text is Base64 of a recording of this version whose length matches its header, and which
+    /// passes the checks that the game makes before it plays one.
+    static std::optional<Brimvale::CheckedRecord> Read(const std::string& recording);
     static bool IsWellFormed(const std::string& recording);
 };
 

@@ -57,14 +57,6 @@ void Bind(tcp::acceptor& acceptor, asio::io_context& io, const HttpServer::Optio
     }
 }
 
-/// Such as "127.0.0.2" or "::1"; an IPv4 peer of an IPv6 socket is given in IPv4's form.
-std::string PeerAddress(const tcp::socket& socket, error_code& error) {
-    const asio::ip::address address = socket.remote_endpoint(error).address();
-    if (address.is_v6() && address.to_v6().is_v4_mapped())
-        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()).to_string();
-    return address.to_string();
-}
-
 }  // namespace
 
 struct HttpServer::State {
@@ -93,17 +85,19 @@ struct HttpServer::State {
                 co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
                 continue;
             }
-            const std::string address = PeerAddress(socket, error);
+            const tcp::endpoint remote = socket.remote_endpoint(error);
             if (error) continue;
+            Net::Peer peer = Net::Peer::Of(remote.address().to_string());
             // Closed at once: an answer would cost a TLS handshake, the very work that a flood wants from us. A
             // connection pays for its first request here, so that opening and closing is limited like asking; over
             // plain HTTP, where answering is cheap, one past the rate still hears why.
-            std::optional<Net::ConnectionLimits::Place> place = limits.Enter(address);
+            std::optional<Net::ConnectionLimits::Place> place = limits.Enter(peer.LimitKey);
             if (!place) continue;
-            const bool paid = rates.Take(address);
+            const bool paid = rates.Take(peer.LimitKey);
             if (!paid && tls) continue;
             const auto executor = socket.get_executor();
-            asio::co_spawn(executor, Net::ServeConnection(std::move(socket), address, *venue, std::move(*place), paid),
+            asio::co_spawn(executor,
+                           Net::ServeConnection(std::move(socket), std::move(peer), *venue, std::move(*place), paid),
                            asio::detached);
         }
     }

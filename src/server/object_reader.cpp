@@ -41,6 +41,13 @@ double ObjectReader::Chance(const std::string& key, double fallback) {
     return value.get<double>();
 }
 
+double ObjectReader::Number(const std::string& key, double min, double max) {
+    const Json& value = Member(key);
+    Check(value.is_number() && value >= min && value <= max, key,
+          fmt::format("must be a number from {} to {}", min, max));
+    return value.get<double>();
+}
+
 bool ObjectReader::Flag(const std::string& key) {
     if (!Has(key)) return false;
     const Json& value = Member(key);

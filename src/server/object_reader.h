@@ -41,7 +41,8 @@ public:
         return Has(key) ? Integer(key, range) : fallback;
     }
     double Chance(const std::string& key, double fallback);  ///< From 0 to 1.
-    bool Flag(const std::string& key);                       ///< False when absent.
+    double Number(const std::string& key, double min, double max);
+    bool Flag(const std::string& key);  ///< False when absent.
 
     // Absent lists and objects are empty.
     std::vector<std::string> Texts(const std::string& key);

@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/dormant/debug_utils.h"
 #include "core/dormant/file_system.h"
+#include "core/dormant/host_debug_draw.h"
 #include "core/dormant/host_object.h"
 #include "core/dormant/reflected_value.h"
 #include "core/dormant/tuning_fields.h"
@@ -98,6 +100,32 @@ TEST(DebugUtilsTest, ACircleIsClosedAndGoesAway) {
     EXPECT_LT(glm::distance(points.back(), Engine::Vec3(2, 5, 0)), 0.001f);
     for (int frame = 0; frame < 21; ++frame) scene.RunFrame(0.25f);
     EXPECT_TRUE(scene.Roots().empty());
+}
+
+TEST(HostDebugDrawTest, DropsEverythingUntilASinkIsInstalled) {
+    struct Sink : HostDebugDraw::ISink {
+        void DrawLine(Engine::Vec3 start, Engine::Vec3 end, Engine::Color color) override {
+            Lines.push_back({start, end, color.r});
+        }
+        void DrawText(Engine::Vec3 /*position*/, std::string_view message, Engine::Color color, int fontSize) override {
+            Texts.push_back(fmt::format("{} {} {}", message, color.g, fontSize));
+        }
+        std::vector<std::tuple<Engine::Vec3, Engine::Vec3, float>> Lines;
+        std::vector<std::string> Texts;
+    } sink;
+
+    HostDebugDraw::DrawLine({}, {1, 0, 0}, {});
+    HostDebugDraw::DrawText({}, "lost");
+    HostDebugDraw::SetSink(&sink);
+    HostDebugDraw::DrawRay({1, 2, 3}, {0, 0, 2}, {0.5f, 0, 0});
+    HostDebugDraw::DrawText({}, "hello");
+    HostDebugDraw::DrawText({}, "big", {1, 0, 0}, 30);
+    HostDebugDraw::SetSink(nullptr);
+    HostDebugDraw::DrawLine({}, {1, 0, 0}, {});
+
+    EXPECT_THAT(sink.Lines, testing::ElementsAre(std::tuple(Engine::Vec3(1, 2, 3), Engine::Vec3(1, 2, 5), 0.5f)));
+    EXPECT_THAT(sink.Texts,
+                testing::ElementsAre(fmt::format("hello 1 {}", HostDebugDraw::kDefaultFontSize), "big 0 30"));
 }
 
 }  // namespace

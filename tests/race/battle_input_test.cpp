@@ -63,8 +63,11 @@ TEST_F(PlayerInput, ItemButtonsCopeWithEmptyAndMissingSlots) {
     Tick();
     EXPECT_THAT(Input.ItemButtonDownFlags, ElementsAre(true, false, true));
     EXPECT_THAT(Input.ItemButtonUpFlags, ElementsAre(false, false, true));
+    Input.ItemButtonDownFlags.assign(Input.ItemButtonDownFlags.size(), false);
+    Tick();
+    EXPECT_THAT(Input.ItemButtonDownFlags, testing::Each(false))
+        << "one press asks once, however many ticks its frame runs";
 
-    Input.ItemButtonDownFlags[0] = false;
     Keys.PressKey(Key::C);
     Input.Reset();
     Tick();

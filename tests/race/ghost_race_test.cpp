@@ -2,7 +2,7 @@
 
 #include "app/headless/autopilot.h"
 #include "race/battle_event_broker.h"
-#include "race/ghost/packed_record.h"
+#include "race/ghost/format/packed_record.h"
 #include "support/race_fixture.h"
 #include "support/road_builder.h"
 

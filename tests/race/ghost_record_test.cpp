@@ -3,7 +3,8 @@
 #include <limits>
 #include <random>
 
-#include "race/ghost/packed_record.h"
+#include "race/ghost/battle_record.h"
+#include "race/ghost/format/packed_record.h"
 #include "race/ghost/record_writer.h"
 #include "support/test_roads.h"
 

@@ -1,10 +1,13 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "hud_race.h"
 #include "items/item.h"
 #include "race/input/battle_input.h"
 #include "race_view/hud/battle_screen.h"
 #include "race_view/hud/mini_map.h"
+#include "race_view/hud/name_tag_spacing.h"
 #include "race_view/hud/stunt_reason_ticker.h"
 #include "services/backend/backend_time.h"
 #include "widgets/common/touch_button.h"
@@ -153,6 +156,56 @@ TEST_F(HudRace, QuittingAtAnyMomentLeavesNothingForTheNextRace) {
         Engine::Input::Current().ReleaseEverything();
         EXPECT_EQ(startAndDescribe(), fresh);
     }
+}
+
+TEST(NameTagSpacing, OfTagsThatMeetTheNearerStaysAndTheOtherComesBackOnlyWellClear) {
+    using Place = NameTagSpacing::Place;
+    const auto at = [](float left, float depth, bool shown) {
+        return Place{.Area = Engine::Rect::FromSize({left, 100}, {100, 30}), .Depth = depth, .Shown = shown, .Gap = 10};
+    };
+    const struct {
+        const char* Case;
+        std::vector<Place> Places;
+        std::vector<bool> Shows;
+    } cases[] = {
+        {"apart", {at(0, 20, true), at(200, 10, true)}, {true, true}},
+        {"overlapping, the farther listed first", {at(50, 30, true), at(0, 12, true)}, {false, true}},
+        {"a tag that made way does not block",
+         {at(0, 10, true), at(80, 20, true), at(170, 30, true)},
+         {true, false, true}},
+        {"within its gap", {at(0, 10, true), at(105, 20, true)}, {true, false}},
+        {"clear by its gap", {at(0, 10, true), at(111, 20, true)}, {true, true}},
+        {"on its way back, clear by less than twice its gap", {at(0, 10, true), at(115, 20, false)}, {true, false}},
+        {"on its way back, clear by twice its gap", {at(0, 10, true), at(121, 20, false)}, {true, true}},
+        {"a nearer tag that comes back wins", {at(60, 30, true), at(0, 10, false)}, {false, true}},
+    };
+    for (const auto& [name, places, shows] : cases) {
+        EXPECT_EQ(NameTagSpacing::WhichShow(places), shows) << name;
+    }
+}
+
+TEST_F(HudRace, NameTagsOfABunchedFieldNeverCoverOneAnother) {
+    StartRacing("TRACK_CARROTVALLEY");
+    const Autopilot pilot(race);
+    int framesWithATagMakingWay = 0;
+    for (int frame = 0; frame < 15 * 60; ++frame) {
+        host.App().Step();
+        std::vector<Engine::Rect> shown;
+        for (const Engine::Ui::Canvas* canvas : Engine::Scene::Current().FindAll<Engine::Ui::Canvas>()) {
+            if (!canvas->World || !canvas->ToPixels() || !canvas->Object().ActiveInHierarchy()) continue;
+            const auto* fade = canvas->Object().GetComponent<Engine::Ui::CanvasGroup>();
+            ASSERT_NE(fade, nullptr);
+            if (fade->Alpha < 1) {
+                ++framesWithATagMakingWay;
+                continue;
+            }
+            const Engine::Rect plate = Engine::Ui::ScreenRectOf(*canvas->Object().Find("Plate"));
+            for (const Engine::Rect& other : shown)
+                ASSERT_TRUE(plate.Intersection(other).IsEmpty()) << "frame " << frame;
+            shown.push_back(plate);
+        }
+    }
+    EXPECT_GT(framesWithATagMakingWay, 0);
 }
 
 TEST(MiniMap, ThePictureHasAUsableSizeForAnyTrack) {

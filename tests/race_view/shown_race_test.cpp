@@ -49,6 +49,29 @@ TEST_F(ShownRace, EveryCarStandsOnItsWheelsWithAllItsParts) {
     }
 }
 
+TEST_F(ShownRace, RacersInTheSameCarEachWearACoatOfTheirOwn) {
+    const auto bodyOf = [](const VisualPlayer& player) {
+        const Engine::Mesh* mesh = nullptr;
+        player.carGO->ForEachInTree([&](Engine::GameObject& object) {
+            const auto* body = object.GetComponent<Engine::MeshRenderer>();
+            if (object.Name == "Body" && body) mesh = body->Mesh.get();
+        });
+        return mesh;
+    };
+    // The rivals of the first races all drive the Pipsqueak, and those of a player in a Pipsqueak the Razorback.
+    for (const char* car : {"CAR_RAZORBACK", "CAR_PIPSQUEAK"}) {
+        SCOPED_TRACE(car);
+        Start(car);
+        Run(1);
+        std::set<std::pair<std::string, const Engine::Mesh*>> looks;
+        for (const VisualPlayer& player : view.Players()) {
+            looks.emplace(player.battlePlayer->CarConfig->VehicleID, bodyOf(player));
+        }
+        EXPECT_EQ(looks.size(), view.Players().size());
+        Quit();
+    }
+}
+
 TEST_F(ShownRace, ADriftSmokesAndMarksTheRoadAndItsBoostFlames) {
     StartRacing();
     ASSERT_TRUE(RunUntil([&] { return Car().CarSpeedMetersPerSec() > 30; }));

@@ -52,11 +52,11 @@ TEST_F(EconomyTest, EnergyRefillsToItsMaximumAndAlwaysHasANextUpdate) {
     };
     clock.Advance(1050);
     ann.Race("PAID");
-    EXPECT_EQ(secondsToNext(), 100) << "time spent full earns nothing";
-    clock.Advance(250);
+    EXPECT_EQ(secondsToNext(), 65) << "time spent full earns nothing, the race's time does";
+    clock.Advance(215);
     ann.Race("PAID");
     EXPECT_EQ(ann.Has("ENERGY"), 4);
-    EXPECT_EQ(secondsToNext(), 50);
+    EXPECT_EQ(secondsToNext(), 15);
 
     clock.SetUtcMs(clock.UtcMs() - 86'400'000);
     EXPECT_EQ(secondsToNext(), 100);

@@ -21,7 +21,8 @@ using namespace Brimvale;
 
 constexpr const char* kStarterCar = "CAR_RAZORBACK";
 constexpr const char* kTutorial = "TRACK_FREEWAYFEVER";
-constexpr double kMenuSeconds = 30;  ///< Between races, with the wait and the countdown.
+constexpr double kMenuSeconds = 30;      ///< Between races, with the wait and the countdown.
+constexpr double kCountdownSeconds = 5;  ///< After the start is answered.
 constexpr double kNever = 1e9;
 
 struct Driver {
@@ -64,9 +65,9 @@ private:
     void Reach(double& milestone) const { milestone = std::min(milestone, Minutes()); }
 
     void Race(const std::string& track) {
-        clock.Advance(kMenuSeconds);
+        clock.Advance(kMenuSeconds - kCountdownSeconds);
         client.Get(backend.StartBattle(track, TrackType::Normal, kStarterCar, 1, {}));
-        clock.Advance(driver.RaceSeconds);
+        clock.Advance(kCountdownSeconds + driver.RaceSeconds);
         const double luck = Engine::Random::Shared().NextDouble();
         const auto place =
             std::ranges::count_if(driver.ChanceOfPlaceOrBetter, [luck](double chance) { return luck >= chance; });

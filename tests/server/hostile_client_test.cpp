@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "server/http_server.h"
+#include "server/net/peer.h"
 #include "server/net/rate_limiter.h"
 #include "support/loopback_client.h"
 #include "support/server_process.h"
@@ -194,6 +195,15 @@ TEST(RateLimiter, RefillsAtItsRateAndForgetsTheQuietestWhenFull) {
     EXPECT_TRUE(limiter.Take("999", start + 1s));
     EXPECT_TRUE(limiter.Take("999", start + 1s));
     EXPECT_FALSE(limiter.Take("999", start + 1s));
+}
+
+TEST(Peer, CountsAnIpv6ClientByItsSubnetAndAMappedIpv4OneByItsAddress) {
+    using Server::Net::Peer;
+    EXPECT_EQ(Peer::Of("2001:db8:1:2:3:4:5:6").LimitKey, Peer::Of("2001:db8:1:2:ffff::1").LimitKey);
+    EXPECT_NE(Peer::Of("2001:db8:1:2::1").LimitKey, Peer::Of("2001:db8:1:3::1").LimitKey);
+    EXPECT_EQ(Peer::Of("2001:db8:1:2:3:4:5:6").Address, "2001:db8:1:2:3:4:5:6");
+    EXPECT_EQ(Peer::Of("::ffff:127.0.0.2").Address, "127.0.0.2");
+    EXPECT_EQ(Peer::Of("::ffff:127.0.0.2").LimitKey, "127.0.0.2");
 }
 
 }  // namespace

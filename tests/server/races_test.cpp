@@ -13,13 +13,16 @@ protected:
     }
     Json Progress(const std::string& track) { return ann.Do("LISTTRACKS")["trackProgress"][track]; }
 
-    static Json GhostData(const std::string& track, int timeMs, const std::vector<uint8_t>& bytes = GhostBytes(2)) {
+    static Json GhostData(const std::string& track, int timeMs, const std::vector<uint8_t>& bytes) {
         return {{"GHOST", Engine::EncodeBase64(bytes)},
                 {"ShortCode", track},
                 {"SubTrackShortCode", "NONE"},
                 {"CAR", "CAR_A"},
                 {"CARLEVEL", 1},
                 {"TIMEMS", timeMs}};
+    }
+    static Json GhostData(const std::string& track, int timeMs) {
+        return GhostData(track, timeMs, GhostRecord(timeMs));
     }
     static void LeaveGhost(const RawClient& player, int timeMs) {
         player.Race("FREE", {{"TIMEMS", timeMs}});
@@ -64,7 +67,69 @@ TEST_F(RacesTest, PaysOnlyForAnOpenRaceThatWasCompleted) {
     EXPECT_EQ(ann.Has("CASH"), 170);
     EXPECT_EQ(ann.Account()["stuntPoints"], 40);
     EXPECT_EQ(ann.Account()["rewardChests"].size(), 1U);
-    EXPECT_EQ(Progress("FREE")["bestTimeMS"], 60000);
+    EXPECT_EQ(Progress("FREE")["bestTimeMS"], RawClient::kRaceMs);
+}
+
+// With a top speed of 100 mph and twice that as headroom, no car covers more than 89.4 m in a second: FREE's two laps
+// of 500 m take at least 11.2 s. Each case is raced after that many seconds of race time have passed.
+TEST_F(RacesTest, RefusesResultsThatNoCarCouldHaveDriven) {
+    const std::tuple<const char*, double, Json> forged[] = {
+        {"FREE", 20, {{"TIMEMS", 30000}}},                           // Longer than the race has run.
+        {"FREE", 20, {{"TIMEMS", 1}}},                               // Faster than any car.
+        {"FREE", 20, {{"TIMEMS", 11000}}},                           //
+        {"FREE", 30, {{"PLACEMENT", 4}}},                            // Outside a field of four.
+        {"FREE", 30, {{"STUNTPOINTS", 30000}}},                      // The one rule pays 10 a second.
+        {"FREE", 30, {{"STUNTPOINTS", INT64_MAX}}},                  //
+        {"FAR", 10, {{"ROAD_DISTANCE", 1'100'000}, {"TIMEMS", 0}}},  // 1.1 km in 12 s.
+        {"JUMP", 10, {{"AIR_DISTANCE", 1'100'000}, {"TIMEMS", 0}}},  //
+        {"TOKENS", 30, {{"TOKEN_COUNT", 41}}}};                      // Only 40 lie on the road.
+    for (const auto& [track, seconds, changes] : forged) {
+        Start(track);
+        clock.Advance(RawClient::kCountdownMs / 1000.0 + seconds);
+        EXPECT_EQ(ann.Try("BATTLERESULT", RawClient::ResultData(track, changes)), "IMPOSSIBLE_RESULT") << changes;
+        EXPECT_EQ(ann.Has("CASH"), 100) << "nothing is paid";
+    }
+    EXPECT_EQ(Progress("FREE")["completedCount"], 0);
+
+    const std::tuple<const char*, double, Json> honest[] = {{"FREE", 20, {{"TIMEMS", 20000}, {"STUNTPOINTS", 200}}},
+                                                            {"FREE", 13, {{"TIMEMS", 11300}, {"PLACEMENT", 3}}},
+                                                            {"FAR", 10, {{"ROAD_DISTANCE", 1'000'000}, {"TIMEMS", 0}}},
+                                                            {"JUMP", 10, {{"AIR_DISTANCE", 300'000}, {"TIMEMS", 0}}},
+                                                            {"TOKENS", 30, {{"TOKEN_COUNT", 40}}}};
+    for (const auto& [track, seconds, changes] : honest) {
+        Start(track);
+        clock.Advance(RawClient::kCountdownMs / 1000.0 + seconds);
+        EXPECT_EQ(ann.Try("BATTLERESULT", RawClient::ResultData(track, changes)), "") << changes;
+    }
+}
+
+TEST_F(RacesTest, ARaceIsTimedFromItsFirstStartOrFromAClockThatWasSetBack) {
+    Start("FREE");
+    clock.Advance(20);
+    Start("FREE");
+    clock.Advance(20);
+    EXPECT_EQ(ann.Try("BATTLERESULT", RawClient::ResultData("FREE", {{"TIMEMS", 30000}})), "");
+
+    Start("FREE");
+    clock.SetUtcMs(clock.UtcMs() - 3'600'000);
+    Start("FREE");
+    clock.Advance(40);
+    EXPECT_EQ(ann.Try("BATTLERESULT", RawClient::ResultData("FREE", {{"TIMEMS", 30000}})), "");
+}
+
+// The measured attack: start and claim first place, over and over, as fast as the backend answers.
+TEST_F(RacesTest, AFloodOfForgedWinsPaysNothing) {
+    for (int race = 0; race < 300; ++race) {
+        Start("FREE");
+        clock.Advance(0.007);
+        ann.Try("BATTLERESULT", RawClient::ResultData("FREE", {{"TIMEMS", 1}, {"STUNTPOINTS", INT32_MAX}}));
+    }
+    const Json account = ann.Account();
+    EXPECT_EQ(ann.Has("CASH"), 100);
+    EXPECT_EQ(account["stuntPoints"], 0);
+    EXPECT_TRUE(account["rewardChests"].empty());
+    EXPECT_EQ(Progress("FREE")["bestTimeMS"], 0);
+    EXPECT_EQ(ann.Do("GET_GLOBAL_PLAYER_SCORE_LEADERBOARD_DATA")["playerRankingInfo"]["rank"], 4) << "still unranked";
 }
 
 TEST_F(RacesTest, ChallengesPayForTheFirstThresholdMet) {
@@ -90,7 +155,7 @@ TEST_F(RacesTest, RotationsAndAttemptsHaveTenSecondsOfGrace) {
     }
     ann.Race("TWICE");
     ann.Race("TWICE");
-    clock.Advance(990);
+    clock.Advance(990 - (RawClient::kCountdownMs + RawClient::kRaceMs) / 1000.0);  // From the first completion.
     EXPECT_EQ(Start("TWICE"), "NO_ATTEMPTS");
     clock.Advance(1);
     ann.Race("TWICE");
@@ -105,7 +170,7 @@ TEST_F(RacesTest, ABonusWindowLiftsTheLockAndPaysOnce) {
     EXPECT_EQ(ann.Race("LOCKED")["bonusRewardGoods"]["GEMS"], 5);
     EXPECT_EQ(Start("LOCKED"), "TRACK_LOCKED");
 
-    clock.Advance(1100);
+    clock.Advance(1100 - 2 * (RawClient::kCountdownMs + RawClient::kRaceMs) / 1000.0);
     EXPECT_EQ(Start("LOCKED"), "");
     clock.Advance(300);
     ann.Do("BATTLERESULT", RawClient::ResultData("LOCKED"));
@@ -136,18 +201,18 @@ TEST_F(RacesTest, OffersTheFastestGhostOfOthersThenSeedsThenOnesOwn) {
     const Json seed = {{"displayName", "Seed"},
                        {"carShortCode", "CAR_A"},
                        {"carLevel", 1},
-                       {"timeMS", 9},
-                       {"ghost", Engine::EncodeBase64(GhostBytes(1))}};
+                       {"timeMS", 20009},
+                       {"ghost", Engine::EncodeBase64(GhostRecord(20009))}};
     WriteConfiguration(folder / "ghosts", {{"FREE.json", {{"ghosts", Json::array({seed})}}}});
     Restart();
-    LeaveGhost(ann, 5);
+    LeaveGhost(ann, 20005);
     const RawClient bob = SignIn("Bob");
-    for (const int timeMs : {7, 6, 8}) LeaveGhost(bob, timeMs);
-    EXPECT_THAT(GhostsOffered(), ElementsAre("Bob6", "Seed9", "Ann5"));
-    LeaveGhost(SignIn("Cy"), 4);
-    EXPECT_THAT(GhostsOffered(), ElementsAre("Cy4", "Bob6", "Seed9"));
+    for (const int timeMs : {20007, 20006, 20008}) LeaveGhost(bob, timeMs);
+    EXPECT_THAT(GhostsOffered(), ElementsAre("Bob20006", "Seed20009", "Ann20005"));
+    LeaveGhost(SignIn("Cy"), 20004);
+    EXPECT_THAT(GhostsOffered(), ElementsAre("Cy20004", "Bob20006", "Seed20009"));
     bob.Do("DELETEPLAYER");
-    EXPECT_THAT(GhostsOffered(), ElementsAre("Cy4", "Seed9", "Ann5"));
+    EXPECT_THAT(GhostsOffered(), ElementsAre("Cy20004", "Seed20009", "Ann20005"));
 
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(ann.Do("STARTBATTLE", RawClient::StartData("DUEL"))["subTrackShortCode"], "FREE")
@@ -156,18 +221,44 @@ TEST_F(RacesTest, OffersTheFastestGhostOfOthersThenSeedsThenOnesOwn) {
     }
 }
 
-TEST_F(RacesTest, RefusesGhostsThatAreMalformedOrUnearned) {
+TEST_F(RacesTest, RefusesGhostsThatAreMalformedUnplayableOrUnearned) {
+    constexpr int kTime = RawClient::kRaceMs;
     ann.Race("FREE");
-    auto oldVersion = GhostBytes(2);
+    auto oldVersion = GhostRecord(kTime);
     oldVersion[0] = 10;
-    auto cutShort = GhostBytes(2);
+    auto cutShort = GhostRecord(kTime);
     cutShort.pop_back();
-    for (const Json& data : {GhostData("FREE", 60000, oldVersion), GhostData("FREE", 60000, cutShort),
-                             GhostData("FREE", 1), GhostData("PAID", 60000)}) {
-        EXPECT_EQ(ann.Try("BATTLEGHOSTRESULT", data), "BAD_GHOST");
+    auto notANumber = GhostRecord(kTime);
+    std::fill_n(notANumber.begin() + 28 + 11, 4, 0xff);  // The first sample's distance.
+    for (const Json& data :
+         {GhostData("FREE", kTime, oldVersion), GhostData("FREE", kTime, cutShort),
+          GhostData("FREE", kTime, notANumber), GhostData("FREE", kTime, GhostBytes(2)),
+          GhostData("FREE", kTime, GhostRecord(kTime / 2)), GhostData("FREE", kTime, GhostRecord(kTime + 1000)),
+          GhostData("FREE", 1), GhostData("PAID", kTime)}) {
+        EXPECT_EQ(ann.Try("BATTLEGHOSTRESULT", data), "BAD_GHOST") << data;
     }
     EXPECT_EQ(ann.Try("BATTLEGHOSTRESULT", GhostData("PAID", 1, {})), "");
     EXPECT_THAT(GhostsOffered(), testing::IsEmpty());
+
+    EXPECT_EQ(ann.Try("BATTLEGHOSTRESULT", GhostData("FREE", kTime, GhostRecord(kTime + 100))), "");
+    EXPECT_EQ(SignIn("Bea").Do("STARTBATTLE", RawClient::StartData("FREE"))["ghosts"].size(), 1U);
+}
+
+TEST_F(RacesTest, ThreePlayersCannotKeepARealGhostOffARoad) {
+    std::vector<uint8_t> broken = GhostRecord(1);
+    std::fill(broken.begin() + 28, broken.end(), 0xff);  // Every number is NaN.
+    for (const char* name : {"Xi", "Yu", "Zo"}) {
+        const RawClient forger = SignIn(name);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            forger.Do("STARTBATTLE", RawClient::StartData("FREE"));
+            forger.Try("BATTLERESULT", RawClient::ResultData("FREE", {{"TIMEMS", 1}}));
+            EXPECT_EQ(forger.Try("BATTLEGHOSTRESULT", GhostData("FREE", 1, broken)), "BAD_GHOST");
+        }
+        forger.Race("FREE");
+        EXPECT_EQ(forger.Try("BATTLEGHOSTRESULT", GhostData("FREE", RawClient::kRaceMs, broken)), "BAD_GHOST");
+    }
+    LeaveGhost(SignIn("Real"), 25000);
+    EXPECT_THAT(GhostsOffered(), ElementsAre("Real25000"));
 }
 
 }  // namespace

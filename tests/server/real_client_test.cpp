@@ -49,8 +49,10 @@ protected:
         return std::make_unique<Sdk::HttpBackendHost>(server.emplace(*backend, Server::HttpServer::Options{}).Url());
     }
 
-    static BattleResult Win(RealClient& player, const std::string& track) {
+    /// Started, and over as far as the clock can tell.
+    BattleResult Win(RealClient& player, const std::string& track) {
         player.Get(player.Backend.StartBattle(track, TrackType::Normal, "CAR_A", 1, {}));
+        clock.Advance(66);
         return {.TrackID = track,
                 .SubTrackShortCode = StartBattleResponse::SubTrackShortCode,
                 .CarShortCode = "CAR_A",
@@ -110,7 +112,7 @@ TEST_P(RealClientTest, APlayersWholeLife) {
 
 TEST_P(RealClientTest, RacesTheGhostOfASecondPlayer) {
     BattleResult result = Win(bea, "DUEL");
-    result.Ghost = GhostBytes(200);
+    result.Ghost = GhostRecord(result.TimeMS);
     bea.Get(service.SendBattleResult(result));
     bea.Account();  // Answered after the ghost.
 

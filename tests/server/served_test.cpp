@@ -65,12 +65,15 @@ TEST_F(ServedTest, SpeaksHttpsOnlyToThoseWhoTrustItsCertificate) {
 
 // All of them at one address, as behind one router; the limits per address are raised to let them.
 TEST_F(ServedTest, KeepsManyPlayersApartAtOnce) {
+    backend.emplace(Server::Configuration::Load(folder.Path()), folder / "backend.db", clock, Engine::Random(1),
+                    Server::BackendOptions{.NewAccountsPerAddress = 0});
     const Server::HttpServer server(*backend, {.MaxConnectionsPerAddress = 256, .RequestBurst = 1'000'000});
     const int races = Rounds(2, 20);
     std::vector<std::jthread> players;
     for (int number = 1; number <= 64; ++number) {
         players.emplace_back([&, number] {
-            const RawClient player(Over(Sdk::HttpBackendHost(server.Url())), "Player" + std::to_string(number));
+            RawClient player(Over(Sdk::HttpBackendHost(server.Url())), "Player" + std::to_string(number));
+            player.Clock = &clock;
             for (int race = 0; race < races; ++race) player.Race("FREE", {{"STUNTPOINTS", number}});
             EXPECT_EQ(player.Account()["stuntPoints"], number * races);
         });
@@ -82,7 +85,8 @@ TEST(ServerProgram, LosesNothingAcknowledgedWhenKilledAndStopsCleanlyOnRequest) 
     const std::string track = "TRACK_FREEWAYFEVER";
     int acknowledged = 0;
     for (int round = 0; round < Rounds(5, 101); ++round) {
-        ServerProcess server(folder / "backend.db");
+        // Races here end at once, and only their stunt points count.
+        ServerProcess server(folder / "backend.db", {"--race-time-tolerance-ms", "1000000000"});
         const RawClient player(Over(Sdk::HttpBackendHost(server.Url)), "Ann");
 
         // The race in flight at the kill may or may not have been settled, but never in part.
@@ -94,7 +98,7 @@ TEST(ServerProgram, LosesNothingAcknowledgedWhenKilledAndStopsCleanlyOnRequest) 
         std::atomic<int> races = settled;
         std::thread racer([&] {
             try {
-                for (;; ++races) player.Race(track, {{"STUNTPOINTS", 1}}, "CAR_RAZORBACK");
+                for (;; ++races) player.Race(track, {{"STUNTPOINTS", 1}, {"TIMEMS", 200000}}, "CAR_RAZORBACK");
             } catch (const std::runtime_error&) {
                 acknowledged = races.exchange(INT32_MAX);
             }

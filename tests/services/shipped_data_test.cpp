@@ -83,7 +83,9 @@ TEST_F(ShippedDataTest, EveryStuntTriggerPaysAndEveryStoreGoodIsOnSale) {
 
 TEST_F(ShippedDataTest, TheGameReportsAFinishedTaskByItself) {
     Get(game.Backend.StartBattle("TRACK_FREEWAYFEVER", TrackType::Normal, "CAR_RAZORBACK", 1, {}));
-    Get(game.Backend.SendBattleResult({.TrackID = "TRACK_FREEWAYFEVER", .Placement = 3, .CompletedRace = 1}));
+    host.App().SimulatedClock().Advance(100);  // The countdown and the race.
+    Get(game.Backend.SendBattleResult(
+        {.TrackID = "TRACK_FREEWAYFEVER", .Placement = 3, .TimeMS = 90'000, .CompletedRace = 1}));
     EXPECT_EQ(game.RewardCardsManager->GetUncollectedCardsCount(game), 0);
     game.UpdatePlayerAccountDetails(false);
     EXPECT_TRUE(host.RunUntil([&] { return game.RewardCardsManager->GetUncollectedCardsCount(game) == 1; }, 1));

@@ -31,8 +31,9 @@ bool EarnAPoint(GameHost& host) {
         return host.RunUntil([&] { return request.IsCompleted(); }, 60) && request.Succeeded();
     };
     IBackend& backend = host.GetGame().Backend;
-    return succeeds(backend.StartBattle(result.TrackID, result.TrackType, result.CarShortCode, 1, {})) &&
-           succeeds(backend.SendBattleResult(result));
+    if (!succeeds(backend.StartBattle(result.TrackID, result.TrackType, result.CarShortCode, 1, {}))) return false;
+    host.App().SimulatedClock().Advance(100);  // The countdown and the race.
+    return succeeds(backend.SendBattleResult(result));
 }
 
 class CrashTest : public testing::Test {

@@ -1,6 +1,7 @@
 #include "support/test_world.h"
 
 #include "engine/base/files.h"
+#include "race/ghost/format/packed_record.h"
 
 namespace Testing {
 namespace {
@@ -18,29 +19,32 @@ constexpr const char* kFiles = R"({
     {"shortCode": "GONE", "currencyCosts": {"CASH": 1}, "disabled": true},
     {"shortCode": "PACK", "storeOnly": true, "bundle": {"GEMS": 80}}]},
 "cars.json": {"paths": [{"ShortCode": "P", "Levels": ["", "", "", "", "", "", "", "", "", "", ""]}],
-    "cars": [{"ShortCode": "CAR_A", "LevelUpPath": "P"}, {"ShortCode": "CAR_B", "LevelUpPath": "P", "unlockable": true}]},
+    "cars": [{"ShortCode": "CAR_A", "LevelUpPath": "P", "topSpeedMph": 100, "stuntPointsMultiplier": 1},
+        {"ShortCode": "CAR_B", "LevelUpPath": "P", "unlockable": true, "topSpeedMph": 100, "stuntPointsMultiplier": 1}]},
 "economy.json": {"starterGoods": {"CAR_A": 1, "CASH": 100, "GEMS": 10}, "maxEnergy": 10, "secondsPerEnergy": 100,
     "offerChance": 1, "offers": [{"TICKETS": 2}]},
 "chests.json": {"pools": {"cars": {"CAR_A": 1, "CAR_B": 1000}}, "chests": [{"ShortCode": "BOX", "unlockSeconds": 3600,
     "loot": [{"from": "TICKETS", "amount": [7, 7]}, {"from": "cars", "amount": [2, 2], "prefer": "owned"}]}]},
 "tracks.json": {"tracks": [
-    {"ShortCode": "FREE", "rewardGoods": [{"CASH": 50}, {"CASH": 20}], "chests": ["BOX"]},
-    {"ShortCode": "PAID", "costGoods": {"ENERGY": 4}, "rewardGoods": [{"CASH": 100}]},
-    {"ShortCode": "DUEL", "isGhostTrack": true, "subTracks": ["FREE", "PAID"]},
-    {"ShortCode": "JUMP", "type": 1, "thresholds": [300, 200], "rewardGoods": [{"CASH": 3}, {"CASH": 2}]},
-    {"ShortCode": "FAR", "type": 2, "thresholds": [300, 200], "rewardGoods": [{"CASH": 3}, {"CASH": 2}]},
-    {"ShortCode": "TOKENS", "type": 3, "thresholds": [30, 20], "rewardGoods": [{"CASH": 3}, {"CASH": 2}, {"CASH": 1}]},
-    {"ShortCode": "HOURLY", "limits": {"rotationDuration": 600, "rotationCycle": 3600}},
-    {"ShortCode": "TWICE", "limits": {"attemptsCount": 2, "attemptsCooldown": 1000}},
+    {"ShortCode": "FREE", "rewardGoods": [{"CASH": 50}, {"CASH": 20}], "chests": ["BOX"], "lapLength": 500, "laps": 2, "players": 4},
+    {"ShortCode": "PAID", "costGoods": {"ENERGY": 4}, "rewardGoods": [{"CASH": 100}], "lapLength": 1000, "laps": 1, "players": 4},
+    {"ShortCode": "DUEL", "isGhostTrack": true, "subTracks": ["FREE", "PAID"], "players": 2},
+    {"ShortCode": "JUMP", "type": 1, "thresholds": [300, 200], "rewardGoods": [{"CASH": 3}, {"CASH": 2}], "lapLength": 900},
+    {"ShortCode": "FAR", "type": 2, "thresholds": [300, 200], "rewardGoods": [{"CASH": 3}, {"CASH": 2}], "lapLength": 900},
+    {"ShortCode": "TOKENS", "type": 3, "thresholds": [30, 20], "rewardGoods": [{"CASH": 3}, {"CASH": 2}, {"CASH": 1}],
+        "lapLength": 900, "tokens": 40},
+    {"ShortCode": "HOURLY", "limits": {"rotationDuration": 600, "rotationCycle": 3600}, "lapLength": 1000, "players": 4},
+    {"ShortCode": "TWICE", "limits": {"attemptsCount": 2, "attemptsCooldown": 1000}, "lapLength": 1000, "players": 4},
     {"ShortCode": "LOCKED", "unlockable": true, "rewardGoods": [{"CASH": 1}], "limits": {"bonusStart": 100,
-        "bonusDuration": 200, "bonusCycle": 1000, "unlockDuringBonus": true, "bonusRewardGoods": {"GEMS": 5}}}]},
+        "bonusDuration": 200, "bonusCycle": 1000, "unlockDuringBonus": true, "bonusRewardGoods": {"GEMS": 5}},
+        "lapLength": 1000, "players": 4}]},
 "cards.json": {"tasks": [
     {"ShortCode": "WIN", "Condition": {"Field": "TotalWins", "Op": "Ge", "Value": 1}, "RewardGoods": {"TICKETS": 1}},
     {"ShortCode": "STREAK", "Filter": {"Field": "TrackShortCode", "Op": "Ne", "Value": "FAR"},
         "Condition": {"Field": "TrackWinsInARow", "Op": "Ge", "Value": 9}}],
     "cards": [{"ShortCode": "CARD", "Tasks": ["WIN"], "RewardGoods": {"TICKETS": 10}, "RotationDuration": 600, "RotationCycle": 3600},
         {"ShortCode": "LONG", "Tasks": ["STREAK"], "RotationDuration": 1, "RotationCycle": -1}]},
-"stunts.json": {"rules": []},
+"stunts.json": {"rules": [{"ShortCode": "DRIFT", "Trigger": "DriftDuration", "Amount": 10, "Reason": "Drift"}]},
 "leaderboard.json": {"placementPoints": [30, 20, 12, 8], "rivals": {"Low": 10, "Even": 30, "High": 70}}
 })";
 
@@ -62,6 +66,19 @@ std::vector<uint8_t> GhostBytes(uint8_t packets) {
     bytes[0] = 11;
     bytes[12] = packets;
     return bytes;
+}
+
+std::vector<uint8_t> GhostRecord(int timeMs) {
+    // One steady run, stored as its two ends, with a sample every five ticks up to the finish.
+    const int ticks = timeMs * 60 / 1000;
+    const int samples = std::max((ticks + 4) / 5, 2);
+    const auto sample = [](float metres) {
+        return Brimvale::RecordFramePacket{.Float0 = metres, .Float1 = 0.5f, .Input = 6};
+    };
+    Brimvale::PackedRecord record{
+        .Header = {.Version = 11, .GameTicksPerSec = 60, .GameTicksPerSerializedTicks = 5, .StartingPosition = {-3, 8}},
+        .Packets = {{.Short = static_cast<int16_t>(samples - 2), .Input = 14}, sample(8), sample(1000)}};
+    return record.ToBytes();
 }
 
 RawClient::RawClient(Exchange exchange, const std::string& name) : exchange(std::move(exchange)) {
@@ -87,7 +104,7 @@ Json RawClient::StartData(const std::string& track, const std::string& car) {
 }
 
 Json RawClient::ResultData(const std::string& track, const Json& changes) {
-    Json data = {{"ShortCode", track}, {"PLACEMENT", 0},    {"STUNTPOINTS", 0}, {"TIMEMS", 60000},
+    Json data = {{"ShortCode", track}, {"PLACEMENT", 0},    {"STUNTPOINTS", 0}, {"TIMEMS", kRaceMs},
                  {"ROAD_DISTANCE", 0}, {"AIR_DISTANCE", 0}, {"TOKEN_COUNT", 0}, {"COMPLETED_RACE", 1}};
     data.update(changes);
     return data;
@@ -95,7 +112,9 @@ Json RawClient::ResultData(const std::string& track, const Json& changes) {
 
 Json RawClient::Race(const std::string& track, const Json& changes, const std::string& car) const {
     Do("STARTBATTLE", StartData(track, car));
-    return Do("BATTLERESULT", ResultData(track, changes));
+    const Json result = ResultData(track, changes);
+    if (Clock) Clock->Advance((kCountdownMs + result["TIMEMS"].get<double>()) / 1000);
+    return Do("BATTLERESULT", result);
 }
 
 int64_t RawClient::Has(const std::string& code) const {
@@ -114,7 +133,9 @@ void BackendTest::Restart() {
 }
 
 RawClient BackendTest::SignIn(const std::string& name) {
-    return {[this](const std::string& request) { return backend->Answer(request); }, name};
+    RawClient client([this](const std::string& request) { return backend->Answer(request); }, name);
+    client.Clock = &clock;
+    return client;
 }
 
 }  // namespace Testing

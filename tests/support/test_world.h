@@ -20,11 +20,16 @@ void WriteConfiguration(const std::filesystem::path& folder,
 
 /// A ghost record of that many empty packets.
 std::vector<uint8_t> GhostBytes(uint8_t packets);
+/// A playable ghost record of a race of that time.
+std::vector<uint8_t> GhostRecord(int timeMs);
 
 /// Talks to a backend in plain JSON, as one player.
 class RawClient {
 public:
     using Exchange = std::function<std::string(const std::string&)>;
+
+    static constexpr int kRaceMs = 30000;
+    static constexpr int kCountdownMs = 5000;  ///< Before the race clock runs.
 
     /// Signs in, with a device named after the player.
     RawClient(Exchange exchange, const std::string& name);
@@ -39,8 +44,9 @@ public:
 
     static Json StartData(const std::string& track, const std::string& car = "CAR_A");
 
-    /// A win in a minute, with `changes` laid over it.
+    /// A win in half a minute, with `changes` laid over it.
     static Json ResultData(const std::string& track, const Json& changes = Json::object());
+    /// Lets the race's time and countdown pass on the clock, when there is one.
     Json Race(const std::string& track, const Json& changes = Json::object(), const std::string& car = "CAR_A") const;
 
     Json Account() const { return Do("ACCOUNTDETAILS"); }
@@ -49,6 +55,7 @@ public:
     int64_t Has(const std::string& code) const;
 
     std::string Session;
+    Engine::VirtualClock* Clock = nullptr;
 
 private:
     Exchange exchange;

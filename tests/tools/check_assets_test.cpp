@@ -118,6 +118,16 @@ TEST(CheckAssetsTest, EachKindOfFaultIsNamedWithItsFileAndField) {
              ReplaceText(root / "Tracks/FreewayFever.json", R"("ArcLength": 326})", R"("ArcLength": 386})");
          },
          "backend/ghosts/TRACK_FREEWAYFEVER.json: ghosts[0].ghost: no longer fits the road"},
+        {"a road whose length the backend no longer shares",
+         [](const fs::path& root) {
+             ReplaceText(root / "Tracks/FreewayFever.json", R"("ArcLength": 326})", R"("ArcLength": 386})");
+         },
+         "backend/tracks.json: TRACK_FREEWAYFEVER.lapLength: is 2171, but the game's figure is 2217"},
+        {"a car whose top speed the backend no longer shares",
+         [](const fs::path& root) {
+             ReplaceText(root / "CarConfigs/09_skyrocket.json", "[179, -0.15]", "[199, -0.15]");
+         },
+         "backend/cars.json: CAR_SKYROCKET.topSpeedMph: is 179, but the game's figure is 199"},
         {"a road that serves ghosts without seeds",
          [](const fs::path& root) { fs::remove(root / "backend/ghosts/TRACK_SUNFRANCISCO.json"); },
          "backend/ghosts/TRACK_SUNFRANCISCO.json: ghosts: is missing"},
@@ -126,6 +136,8 @@ TEST(CheckAssetsTest, EachKindOfFaultIsNamedWithItsFileAndField) {
              ReplaceText(root / "CarConfigs/01_razorback.json", R"("cars/razorback")", R"("cars/nobody")");
          },
          "CarConfigs/01_razorback.json: modelTemplate: there is no asset \"cars/nobody\""},
+        {"a car whose other coat is gone", [](const fs::path& root) { fs::remove(root / "cars/pipsqueak_lemon.json"); },
+         "CarConfigs/02_pipsqueak.json: paintTemplates[1]: there is no asset \"cars/pipsqueak_lemon\""},
         {"a screen that nests a prefab that is gone",
          [](const fs::path& root) { fs::remove(root / "screens/menu/race_banner.json"); },
          "screens/home.json: children[0]/RaceButton.prefab: there is no prefab \"screens/menu/race_banner\""},

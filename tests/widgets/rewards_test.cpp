@@ -60,10 +60,10 @@ TEST_F(RewardCardTest, CopesWithABadFormatAndATaskWithoutDistance) {
     status.ConditionData.TotalPlays = 1;
     Show(0, 0);
     EXPECT_EQ(TextOf(Part("ProgressInfo")), "1 / 2");
+    EXPECT_FLOAT_EQ(Part("Fill").GetComponent<Engine::Ui::Panel>()->FillAmount, 0.5f);
     card.Tasks[0].Condition = RewardConditionLogic();
     Show(0, 0);
-    EXPECT_EQ(Part("Fill").GetComponent<Engine::Ui::RectTransform>()->Size().x,
-              Part("TaskBar").GetComponent<Engine::Ui::RectTransform>()->Size().x);
+    EXPECT_FLOAT_EQ(Part("Fill").GetComponent<Engine::Ui::Panel>()->FillAmount, 1);
 }
 
 TEST_F(MenuTest, CardsWithARewardWaitingComeFirst) {

@@ -42,6 +42,9 @@ protected:
     }
     static Engine::GameObject& Card(std::string_view code) { return Below(Find<ShopScreen>().Object(), code); }
     static bool LooksAffordable(std::string_view code) { return !Below(Card(code), "TooDear").ActiveSelf(); }
+    static bool BuyLooksAffordable() {
+        return !Below(Find<PurchaseConfirmationDialog>().Object(), "TooDear").ActiveInHierarchy();
+    }
 };
 
 TEST_F(ShopTest, EveryGoodHasAPictureAndAShelf) {
@@ -85,7 +88,9 @@ TEST_F(ShopTest, StoreGemsMakeCardsAffordableAndABoughtCarIsSelected) {
 
 TEST_F(ShopTest, GemsAndCoinsBuyWhatTheyCoverAndAShortfallIsRefusedWithoutARequest) {
     const PlayerAccountDetails before = Account();
-    Play("tap OffersTab\ntap TICKETS_3\nwait-text \"Three tickets for challenges.\"\ntap PurchaseDialog/Buy\nwait 1");
+    Play("tap OffersTab\ntap TICKETS_3\nwait-text \"Three tickets for challenges.\"");
+    EXPECT_TRUE(BuyLooksAffordable());
+    Play("tap PurchaseDialog/Buy\nwait 1");
     EXPECT_EQ(Account().gems(), before.gems() - 10);
     EXPECT_EQ(Account().tickets(), before.tickets() + 3);
 
@@ -95,9 +100,11 @@ TEST_F(ShopTest, GemsAndCoinsBuyWhatTheyCoverAndAShortfallIsRefusedWithoutAReque
 
     int purchases = 0;
     const auto counter = PurchaseConfirmationDialog::CurrencySpentOnShopItem.Subscribe([&] { ++purchases; });
-    Play(
-        "tap OffersTab\ntap PARTS_RAZORBACK\nwait-text \"You can't afford this yet\"\ntap PurchaseDialog/Buy\n"
-        "wait-text \"Not enough funds\"\ntap OK\nwait-gone \"Not enough funds\"\nwait 1");
+    // The dialog greys its button as the shelf greys the price, and a tap on it only explains.
+    Play("tap OffersTab\ntap PARTS_RAZORBACK\nwait-text \"You can't afford this yet\"");
+    EXPECT_FALSE(LooksAffordable("PARTS_RAZORBACK"));
+    EXPECT_FALSE(BuyLooksAffordable());
+    Play("tap PurchaseDialog/Buy\nwait-text \"Not enough funds\"\ntap OK\nwait-gone \"Not enough funds\"\nwait 1");
     EXPECT_EQ(purchases, 0);
     EXPECT_EQ(Account().cash(), before.cash() - 150);
     EXPECT_EQ(Account().VirtualGoods.AmountOrZero("CAR_RAZORBACK"), before.VirtualGoods.AmountOrZero("CAR_RAZORBACK"));

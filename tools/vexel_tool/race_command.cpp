@@ -11,7 +11,7 @@
 #include "engine/base/json.h"
 #include "race/ai/aidb.h"
 #include "race/battle_state.h"
-#include "race/ghost/packed_record.h"
+#include "race/ghost/format/packed_record.h"
 #include "vexel_tool/commands.h"
 
 namespace Brimvale::Tool {

@@ -8,6 +8,7 @@
 namespace Brimvale {
 
 class BattlePlayer;
+struct RoadPiece;
 
 /// Records one racer's race as a ghost record.
 class BattleRecorder {

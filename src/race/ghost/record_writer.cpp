@@ -4,7 +4,7 @@
 #include <span>
 
 #include "core/game_time.h"
-#include "race/ghost/packed_record.h"
+#include "race/ghost/format/packed_record.h"
 
 namespace Brimvale {
 namespace {

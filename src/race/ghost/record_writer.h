@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/vector2.h"
-#include "race/ghost/record_frames.h"
+#include "race/ghost/format/record_frames.h"
 
 namespace Brimvale {
 

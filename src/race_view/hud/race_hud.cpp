@@ -12,6 +12,7 @@
 #include "race_view/hud/dashboard.h"
 #include "race_view/hud/item_buttons.h"
 #include "race_view/hud/mini_map.h"
+#include "race_view/hud/name_tag_spacing.h"
 #include "race_view/hud/race_controls.h"
 #include "race_view/hud/race_trackers.h"
 #include "race_view/hud/world_space_text.h"
@@ -23,14 +24,17 @@
 namespace Brimvale {
 namespace {
 
-/// The tags become part of the cars, and go with them.
-void AddNameTags(std::span<const VisualPlayer> otherPlayers) {
+/// The tags become part of the cars, and go with them. Gives those that keep their distance from one another.
+std::vector<Engine::Ref<NameTagSpacing>> AddNameTags(std::span<const VisualPlayer> otherPlayers) {
+    std::vector<Engine::Ref<NameTagSpacing>> spaced;
     const ObjectRef& tagTemplate = VisualConfiguration::Instance()->WorldSpaceNameTagTemplate;
-    if (!tagTemplate) return;
+    if (!tagTemplate) return spaced;
     for (const VisualPlayer& player : otherPlayers) {
-        auto* tag = Engine::Instantiate(*tagTemplate, player.carGO).GetComponent<PlayerNameTag>();
-        if (tag) tag->SetText(player.battlePlayer->Name);
+        Engine::GameObject& object = Engine::Instantiate(*tagTemplate, player.carGO);
+        if (auto* tag = object.GetComponent<PlayerNameTag>()) tag->SetText(player.battlePlayer->Name);
+        if (auto* spacing = object.GetComponent<NameTagSpacing>()) spaced.emplace_back(spacing);
     }
+    return spaced;
 }
 
 }  // namespace
@@ -41,6 +45,7 @@ struct RaceHud::OneRace {
     ItemButtons Items;
     RaceTrackers Trackers;
     std::optional<MiniMap> Map{};
+    std::vector<Engine::Ref<NameTagSpacing>> NameTags{};
 };
 
 RaceHud::RaceHud(MenuManager& hub, BattleState& race, HostBattleInput& input)
@@ -63,7 +68,7 @@ void RaceHud::OnEnter(VisualBattleState& view) {
     current.reset(new OneRace{racer, Dashboard(*hub, race, boostGaugeSize, shownFigures), ItemButtons(*hub, *racer),
                               RaceTrackers(*hub, hub->AirTimeTrackers, *racer)});
     if (hub->MiniMapImage) current->Map.emplace(*hub->MiniMapImage, view.Road().roadPieceGOs, view.Players());
-    AddNameTags(std::span(view.Players()).subspan(1));
+    current->NameTags = AddNameTags(std::span(view.Players()).subspan(1));
 
     ShowFinish(false, -1);
     hub->battle->SetIsCounterVisible(false);
@@ -82,6 +87,7 @@ void RaceHud::UpdateHUD(float deltaTime) {
     current->Figures.Update(deltaTime);
     current->Trackers.Update();
     current->Items.UpdateItemCoolDownFill();
+    NameTagSpacing::SpaceOut(current->NameTags, deltaTime);
     if (DebugSettings::Instance()->HideHUD) SetShown(hub->battle, false);
 }
 

@@ -43,11 +43,29 @@ struct TrackRules {
     bool UnlockDuringBonus = false;
     int64_t AttemptsCount = 0;     ///< No limit unless above 0.
     int64_t AttemptsCooldown = 0;  ///< Seconds from the first attempt until all are back.
+
+    // Of the track's own road, as the game builds it; `vexel-tool check-assets` keeps them in step.
+    int64_t LapLength = 0;  ///< Metres.
+    int64_t Laps = 1;
+    int64_t Players = 1;  ///< The field, the local racer included.
+    int64_t Tokens = 0;   ///< All that can be collected; only collect tracks count them.
 };
 
 struct CarRules {
     std::string ShortCode;
     bool Unlockable = false;  ///< Must be owned to be raced.
+    // As the car's own asset has them.
+    double TopSpeedMph = 0;  ///< Where its acceleration runs out.
+    double StuntPointsMultiplier = 1;
+};
+
+/// The most stunt points that the stunt rules can grant in one race.
+struct StuntCeiling {
+    double OncePoints = 0;       ///< Of the rules that can pay once a race at most.
+    double PointsPerSecond = 0;  ///< Of the others, which pay at most ten times a second, or by the second.
+    double Multiplier = 1;       ///< The largest that a car and its level apply.
+
+    double Within(double seconds) const { return Multiplier * (OncePoints + PointsPerSecond * seconds); }
 };
 
 struct CatalogueGood {
@@ -114,6 +132,8 @@ struct Configuration {
     std::vector<Goods> Offers;
     std::vector<int64_t> PlacementPoints;
     std::vector<Rival> Rivals;
+    StuntCeiling Stunts;
+    double TopSpeedMetresPerSecond = 0;  ///< Of the fastest car.
 
     std::vector<CatalogueGood> Catalogue;
     std::vector<CarRules> Cars;

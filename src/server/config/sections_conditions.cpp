@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <string_view>
 
 #include "core/conditions/condition_data.h"
 #include "server/config/sections.h"
@@ -63,6 +65,33 @@ TaskRules ReadTask(ObjectReader& entry, const Configuration& config, std::set<st
     return task;
 }
 
+/// By the game's names and numbers of the triggers. None, and a name that the game does not know, never pays.
+constexpr std::string_view kOnceARaceTriggers[] = {
+    "StartRace", "1", "EndRace", "2", "FinishLine", "18", "FinishLineWithGadget", "19"};
+constexpr std::string_view kDurationTriggers[] = {"DriftDuration",      "8", "AirDuration", "12",
+                                                  "UpsideDownDuration", "15"};
+constexpr std::string_view kRepeatedTriggers[] = {"BackFlip",    "3",  "BackFlipWithGadget", "4",  "Item",       "5",
+                                                  "RoadItem",    "7",  "AfterDriftBoost",    "9",  "AirStart",   "10",
+                                                  "AirEnd",      "11", "Velocity",           "13", "RamVehicle", "14",
+                                                  "CarWasReset", "16", "HitEnemyWithWeapon", "17"};
+/// A rule pays at most once in this many seconds; a duration rule pays by the second, rounded at each payment.
+constexpr double kPaymentsPerSecond = 10;
+constexpr double kRoundingPerPayment = 0.5;
+
+void AddToCeiling(const std::string& trigger, int64_t amount, StuntCeiling& ceiling) {
+    const auto points = static_cast<double>(std::max<int64_t>(amount, 0));
+    const auto isOneOf = [&](const auto& names) { return std::ranges::find(names, trigger) != std::end(names); };
+    if (isOneOf(kOnceARaceTriggers)) {
+        ceiling.OncePoints += points;
+    } else if (isOneOf(kDurationTriggers)) {
+        ceiling.OncePoints += points;
+        ceiling.PointsPerSecond += points + kRoundingPerPayment * kPaymentsPerSecond;
+    } else if (isOneOf(kRepeatedTriggers)) {
+        ceiling.OncePoints += points;  // The first payment may come at once.
+        ceiling.PointsPerSecond += points * kPaymentsPerSecond;
+    }
+}
+
 }  // namespace
 
 void ReadCards(ObjectReader& file, Configuration& config) {
@@ -94,9 +123,9 @@ void ReadStunts(ObjectReader& file, Configuration& config) {
     std::set<std::string> codes;
     for (ObjectReader& rule : file.Objects("rules")) {
         ReadUniqueCode(rule, "ShortCode", codes);
-        rule.Text("Trigger");
+        const std::string trigger = rule.Text("Trigger");
         rule.Text("Reason");
-        rule.Integer("Amount");
+        AddToCeiling(trigger, rule.Integer("Amount"), config.Stunts);
         if (rule.Has("Condition")) CheckCondition(rule.Object("Condition"), StuntField);
         rule.RejectUnknownKeys();
     }

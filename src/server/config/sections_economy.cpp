@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "server/config/sections.h"
 
@@ -10,6 +12,9 @@ namespace {
 constexpr int kRarities = 5;
 constexpr size_t kLevels = 10;
 constexpr Range kPositive = {.Min = 1};
+constexpr double kFastestConceivableMph = 1000;
+constexpr double kLargestMultiplier = 100;
+constexpr double kMetresPerSecondPerMph = 0.44704;
 
 CatalogueGood ReadCatalogueGood(ObjectReader& entry, std::set<std::string>& codes) {
     CatalogueGood good{.ShortCode = ReadUniqueCode(entry, "shortCode", codes),
@@ -50,6 +55,23 @@ LootDraw ReadLootDraw(ObjectReader& draw, ObjectReader& pools, const Configurati
     draw.Check(!loot.Candidates.empty(), "from", "names an empty pool");
     draw.RejectUnknownKeys();
     return loot;
+}
+
+/// The percentage that a level line gives a target, such as 30 for "StuntPoints +30%", or 0.
+double PercentOf(const std::string& line, const std::string& target) {
+    const size_t at = line.find(target + " +");
+    return at == std::string::npos ? 0 : std::strtod(line.c_str() + at + target.size() + 2, nullptr);
+}
+
+/// How much of a level bonus reaches the race, from lines such as "Speed = 0.25".
+double RemapOf(const std::vector<std::string>& mapping, const std::string& target) {
+    double remap = 1;
+    for (const std::string& entry : mapping) {
+        const size_t equals = entry.find('=');
+        if (equals == std::string::npos || entry.substr(0, equals).find(target) == std::string::npos) continue;
+        remap = std::abs(std::strtod(entry.c_str() + equals + 1, nullptr));
+    }
+    return remap;
 }
 
 /// Splits a score into places, in the proportions of an ordinary driver.
@@ -97,9 +119,12 @@ void ReadCatalogue(ObjectReader& file, Configuration& config) {
 
 void ReadCars(ObjectReader& file, Configuration& config) {
     std::set<std::string> paths;
+    double levelStuntPercent = 0;
     for (ObjectReader& path : file.Objects("paths")) {
         ReadUniqueCode(path, "ShortCode", paths);
-        path.Check(path.Texts("Levels").size() == kLevels + 1, "Levels", "must have the final result and ten levels");
+        const auto levels = path.Texts("Levels");
+        path.Check(levels.size() == kLevels + 1, "Levels", "must have the final result and ten levels");
+        levelStuntPercent = std::max(levelStuntPercent, PercentOf(levels[0], "StuntPoints"));
         path.RejectUnknownKeys();
     }
     config.SentLists["carLevelUps"] = file.Member("paths");
@@ -111,10 +136,23 @@ void ReadCars(ObjectReader& file, Configuration& config) {
                   "must begin with CAR_ and be in the catalogue");
         car.Check(paths.contains(car.Text("LevelUpPath")), "LevelUpPath", "names no path");
         car.Texts("BaselineSpecs");
-        config.Cars.push_back({code, car.Flag("unlockable")});
+        config.Cars.push_back({.ShortCode = code,
+                               .Unlockable = car.Flag("unlockable"),
+                               .TopSpeedMph = car.Number("topSpeedMph", 1, kFastestConceivableMph),
+                               .StuntPointsMultiplier = car.Number("stuntPointsMultiplier", 0, kLargestMultiplier)});
         car.RejectUnknownKeys();
-        config.SentLists["carBackendConfigurations"].emplace_back(car.Raw()).erase("unlockable");
+        Json& sent = config.SentLists["carBackendConfigurations"].emplace_back(car.Raw());
+        for (const char* serverOnly : {"unlockable", "topSpeedMph", "stuntPointsMultiplier"}) sent.erase(serverOnly);
     }
+
+    file.Check(!config.Cars.empty(), "cars", "must name at least one car");
+    const double fastest = std::ranges::max(config.Cars, {}, &CarRules::TopSpeedMph).TopSpeedMph;
+    config.TopSpeedMetresPerSecond = fastest * kMetresPerSecondPerMph;
+    const double levelStunts =
+        1 + levelStuntPercent / 100 *
+                RemapOf(ObjectReader(config.SentConstants, "").Texts("levelUpValueMapping"), "StuntPoints");
+    config.Stunts.Multiplier =
+        levelStunts * std::ranges::max(config.Cars, {}, &CarRules::StuntPointsMultiplier).StuntPointsMultiplier;
 }
 
 void ReadEconomy(ObjectReader& file, Configuration& config) {

@@ -7,6 +7,8 @@ namespace Server::Sections {
 namespace {
 
 constexpr Range kMoment = {.Min = 0, .Max = int64_t{1} << 40};
+constexpr Range kRoadLength = {.Min = 1, .Max = 1'000'000};  ///< Metres.
+constexpr Range kRacers = {.Min = 1, .Max = 64};
 
 Schedule ReadSchedule(ObjectReader& limits, const std::string& prefix) {
     return {.Start = limits.Integer(prefix + "Start", kMoment, 0),
@@ -39,6 +41,17 @@ void ReadRewards(ObjectReader& entry, const Configuration& config, TrackRules& t
                 "must descend");
 }
 
+/// A ghost track is raced on the road of its sub-track, and takes its length and laps from there.
+void ReadRoad(ObjectReader& entry, TrackRules& track) {
+    if (track.SubTracks.empty()) {
+        track.LapLength = entry.Integer("lapLength", kRoadLength);
+        track.Laps = entry.Integer("laps", kRacers, 1);
+    }
+    track.Players = entry.Integer("players", kRacers, 1);
+    track.Tokens = entry.Integer("tokens", {}, 0);
+    entry.Check(track.Type != TrackType::Collect || track.Tokens >= 1, "tokens", "must be given for a collect track");
+}
+
 TrackRules ReadTrack(ObjectReader& entry, const Configuration& config, std::set<std::string>& codes) {
     TrackRules track{
         .ShortCode = ReadUniqueCode(entry, "ShortCode", codes),
@@ -52,6 +65,7 @@ TrackRules ReadTrack(ObjectReader& entry, const Configuration& config, std::set<
                 "must be given for ghost tracks, and only for them");
     ReadRewards(entry, config, track);
     ReadLimits(entry.Object("limits"), config, track);
+    ReadRoad(entry, track);
     CheckTexts(entry, {"name", "displayCategory", "rewardDescription"});
     entry.Integer("ordinal", {}, 0);
     entry.Chance("ghostChance", 0);
@@ -61,7 +75,8 @@ TrackRules ReadTrack(ObjectReader& entry, const Configuration& config, std::set<
 }
 
 Json SentForm(Json entry, const TrackRules& track) {
-    for (const char* serverOnly : {"subTracks", "chests", "thresholds"}) entry.erase(serverOnly);
+    for (const char* serverOnly : {"subTracks", "chests", "thresholds", "lapLength", "laps", "players", "tokens"})
+        entry.erase(serverOnly);
     entry["rewardIsCumulative"] = false;
     for (const int64_t threshold : track.Thresholds) {
         entry["rewardThresholds"].push_back({{"threshold", threshold},

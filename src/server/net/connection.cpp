@@ -45,10 +45,10 @@ bool IsJson(std::string_view contentType) {
     return beast::iequals(beast::string_view(type.data(), type.size()), kJsonType);
 }
 
-Verdict Screen(const http::request_header<>& header, const std::string& address, RateLimiter& rates, bool prepaid) {
+Verdict Screen(const http::request_header<>& header, const Peer& peer, RateLimiter& rates, bool prepaid) {
     const std::string_view target(header.target().data(), header.target().size());
     const std::string_view path = target.substr(0, target.find('?'));
-    if (!prepaid && !rates.Take(address)) {
+    if (!prepaid && !rates.Take(peer.LimitKey)) {
         return {http::status::too_many_requests,
                 ErrorBody("RATE_LIMITED", "Too many requests from this address; try again in a minute.")};
     }
@@ -117,10 +117,10 @@ asio::awaitable<void> Close(Stream& stream) {
 /// Answers the request whose header has been read, and says whether the connection may carry another.
 template <typename Stream>
 asio::awaitable<bool> Answer(Stream& stream, beast::flat_buffer& buffer,
-                             http::request_parser<http::string_body>& parser, const std::string& address, Venue& venue,
+                             http::request_parser<http::string_body>& parser, const Peer& peer, Venue& venue,
                              bool prepaid) {
     const UnderWay underWay(venue.UnderWay);
-    Verdict verdict = Screen(parser.get().base(), address, venue.Rates, prepaid);
+    Verdict verdict = Screen(parser.get().base(), peer, venue.Rates, prepaid);
     error_code error;
     if (verdict.Status == http::status::ok && beast::iequals(parser.get()[http::field::expect], "100-continue")) {
         http::response<http::empty_body> proceed(http::status::continue_, parser.get().version());
@@ -134,8 +134,9 @@ asio::awaitable<bool> Answer(Stream& stream, beast::flat_buffer& buffer,
     } else if (error) {
         verdict = Refusal(http::status::bad_request, "The request was cut short.");
     } else if (verdict.Status == http::status::ok && verdict.Body.empty()) {
-        verdict.Body = co_await OnWorkers(
-            venue.Workers, [&venue, &parser, &address] { return venue.Backend.Answer(parser.get().body(), address); });
+        verdict.Body = co_await OnWorkers(venue.Workers, [&venue, &parser, &peer] {
+            return venue.Backend.Answer(parser.get().body(), peer.Address);
+        });
     }
 
     const bool complete = !error;
@@ -175,7 +176,7 @@ bool IsGone(const error_code& error) {
 }
 
 template <typename Stream>
-asio::awaitable<void> Serve(Stream& stream, const std::string& address, Venue& venue, bool prepaid) {
+asio::awaitable<void> Serve(Stream& stream, const Peer& peer, Venue& venue, bool prepaid) {
     beast::flat_buffer buffer;
     for (bool more = true; more;) {
         http::request_parser<http::string_body> parser;
@@ -190,7 +191,7 @@ asio::awaitable<void> Serve(Stream& stream, const std::string& address, Venue& v
         if (error) {
             co_return co_await Refuse(stream, http::status::bad_request, "The request is not well-formed HTTP.", venue);
         }
-        more = co_await Answer(stream, buffer, parser, address, venue, std::exchange(prepaid, false));
+        more = co_await Answer(stream, buffer, parser, peer, venue, std::exchange(prepaid, false));
         // A connection kept open for another request gets the same time for it as a new one.
         Transport(stream).expires_after(venue.RequestTime);
     }
@@ -199,7 +200,7 @@ asio::awaitable<void> Serve(Stream& stream, const std::string& address, Venue& v
 
 }  // namespace
 
-asio::awaitable<void> ServeConnection(asio::ip::tcp::socket socket, std::string address, Venue& venue,
+asio::awaitable<void> ServeConnection(asio::ip::tcp::socket socket, Peer peer, Venue& venue,
                                       ConnectionLimits::Place place, bool prepaid) {
     [[maybe_unused]] const ConnectionLimits::Place held = std::move(place);
     error_code ignored;
@@ -207,13 +208,13 @@ asio::awaitable<void> ServeConnection(asio::ip::tcp::socket socket, std::string 
     beast::tcp_stream transport(std::move(socket));
     transport.expires_after(venue.RequestTime);
     if (!venue.Tls) {
-        co_await Serve(transport, address, venue, prepaid);
+        co_await Serve(transport, peer, venue, prepaid);
         co_return;
     }
     beast::ssl_stream<beast::tcp_stream> stream(std::move(transport), *venue.Tls);
     error_code error;
     co_await stream.async_handshake(asio::ssl::stream_base::server, asio::redirect_error(use_awaitable, error));
-    if (!error) co_await Serve(stream, address, venue, prepaid);
+    if (!error) co_await Serve(stream, peer, venue, prepaid);
 }
 
 }  // namespace Server::Net

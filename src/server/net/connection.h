@@ -7,6 +7,7 @@
 #include <string>
 
 #include "server/net/connection_limits.h"
+#include "server/net/peer.h"
 #include "server/net/venue.h"
 
 namespace Server::Net {
@@ -14,7 +15,7 @@ namespace Server::Net {
 /// Serves the requests of one accepted connection, one after another, until either side closes it or a request
 /// takes longer than the venue allows. Each request takes a token of the address's rate, but a prepaid connection's
 /// first one has been paid for at the accept.
-boost::asio::awaitable<void> ServeConnection(boost::asio::ip::tcp::socket socket, std::string address, Venue& venue,
+boost::asio::awaitable<void> ServeConnection(boost::asio::ip::tcp::socket socket, Peer peer, Venue& venue,
                                              ConnectionLimits::Place place, bool prepaid);
 
 }  // namespace Server::Net

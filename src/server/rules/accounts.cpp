@@ -1,10 +1,13 @@
 #include "server/rules/accounts.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "core/util/text.h"
 #include "engine/base/crypto.h"
 #include "engine/base/utf8.h"
+#include "server/account_limiter.h"
 #include "server/rules/cards.h"
 #include "server/rules/chests.h"
 #include "server/rules/wallet.h"
@@ -12,11 +15,18 @@
 namespace Server {
 namespace {
 
-constexpr size_t kMinDeviceIdBytes = 16;
-constexpr size_t kMaxDeviceIdBytes = 128;
+constexpr size_t kMinDeviceIdCharacters = 16;
+constexpr size_t kMaxDeviceIdCharacters = 128;
 constexpr size_t kSessionTokenBytes = 32;
 constexpr size_t kMaxNameCharacters = 24;
-constexpr size_t kMaxErrorLogCharacters = 64 << 10;
+
+/// Whole characters from the front of valid UTF-8, in at most that many bytes.
+std::string_view CutToBytes(std::string_view text, int64_t bytes) {
+    if (std::ssize(text) <= bytes) return text;
+    auto end = static_cast<size_t>(std::max<int64_t>(bytes, 0));
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;  // Inside a character.
+    return text.substr(0, end);
+}
 
 /// Other players will see the name.
 std::string CleanName(std::string_view typed) {
@@ -29,6 +39,10 @@ std::string CleanName(std::string_view typed) {
 }
 
 Player CreatePlayer(Call& call, const std::string& deviceId) {
+    AccountLimiter* limiter = call.ClientAddress.empty() ? nullptr : call.NewAccounts;
+    Require(!limiter || limiter->Allows(call.ClientAddress, call.NowMs), "TOO_MANY_ACCOUNTS",
+            "Too many new players have signed up from this network address lately. Try again later.");
+    if (limiter) limiter->Record(call.ClientAddress, call.NowMs);
     Player player{.FirstLoginMs = call.NowMs, .EnergyStampMs = call.NowMs};
     Grant(player, call.Config.StarterGoods);
     Grant(player, {{kEnergy, MaxEnergy(player, call.Config)}});
@@ -41,7 +55,8 @@ Player CreatePlayer(Call& call, const std::string& deviceId) {
 
 Json Authenticate(Call& call) {
     const std::string deviceId = call.Data.Text("deviceId");
-    call.Data.Check(deviceId.size() >= kMinDeviceIdBytes && deviceId.size() <= kMaxDeviceIdBytes, "deviceId",
+    const size_t characters = Engine::Utf8::Length(deviceId);
+    call.Data.Check(characters >= kMinDeviceIdCharacters && characters <= kMaxDeviceIdCharacters, "deviceId",
                     "must have 16 to 128 characters");
     const std::string name = CleanName(call.Data.Text("displayName", ""));
 
@@ -49,7 +64,7 @@ Json Authenticate(Call& call) {
     call.Player = known ? std::move(*known) : CreatePlayer(call, deviceId);
     if (!name.empty()) call.Player.Name = name;
     const std::string token = Engine::SecureRandomHex(kSessionTokenBytes);
-    call.Db.AddSession(call.Player, token);
+    call.Db.AddSession(call.Player, token, call.NowMs);
 
     return {{"userId", call.Player.UserId},
             {"session", token},
@@ -87,7 +102,9 @@ Json DeletePlayer(Call& call) {
 }
 
 Json StoreErrorLog(Call& call) {
-    call.Db.AddErrorLog(call.Player, call.NowMs, Engine::Utf8::Truncate(call.Data.Text("Log"), kMaxErrorLogCharacters));
+    const std::string log = call.Data.Text("Log");
+    const int64_t cap = std::min(call.Options.ErrorLogBytes, call.Options.ErrorLogBytesPerPlayer);
+    call.Db.AddErrorLog(call.Player, call.NowMs, std::string(CutToBytes(log, cap)));
     return ScriptAnswer();
 }
 

@@ -4,11 +4,14 @@
 #include <string>
 
 #include "engine/base/random.h"
+#include "server/backend_options.h"
 #include "server/config/configuration.h"
 #include "server/object_reader.h"
 #include "server/storage/storage.h"
 
 namespace Server {
+
+class AccountLimiter;
 
 /// Turns a request down and undoes whatever it has changed. Clients log the message, so it never quotes the request.
 struct Refusal : std::runtime_error {
@@ -24,6 +27,7 @@ inline void Require(bool condition, const char* code, const char* message) {
 /// One request being served, inside its transaction.
 struct Call {
     const Configuration& Config;
+    const BackendOptions& Options;
     Storage& Db;
     Engine::Random& Random;
     const std::string& StoreKey;
@@ -31,6 +35,7 @@ struct Call {
     ObjectReader Data;
     Server::Player Player = {};      ///< The caller, with energy settled. Saved afterwards when the request writes.
     std::string_view ClientAddress;  ///< The network peer, or empty when the backend is embedded in the game.
+    AccountLimiter* NewAccounts = nullptr;  ///< Keeps the limit on new accounts per address.
 
     int64_t NowSeconds() const { return NowMs / 1000; }
 };

@@ -5,6 +5,18 @@ namespace {
 
 constexpr int kGhostsPerRace = 3;
 constexpr Range kCarLevel = {.Max = 100};
+constexpr double kMsPerSecond = 1000;
+
+/// Whether a race of that time could have been recorded as that record.
+bool SpansTime(const Brimvale::CheckedRecord& record, int64_t timeMs, int64_t toleranceMs) {
+    if (record.Header.GameTicksPerSec <= 0) return false;
+    const double msPerTick = kMsPerSecond / record.Header.GameTicksPerSec;
+    const auto [fewest, most] = record.TickSpan();
+    const auto time = static_cast<double>(timeMs);
+    const auto tolerance = static_cast<double>(toleranceMs);
+    return time >= static_cast<double>(fewest) * msPerTick - tolerance &&
+           time <= static_cast<double>(most) * msPerTick + tolerance;
+}
 
 }  // namespace
 
@@ -14,13 +26,16 @@ Json StoreGhost(Call& call) {
                       .TimeMs = call.Data.Integer("TIMEMS", {.Min = 1}),
                       .Recording = call.Data.Text("GHOST")};
     if (ghost.Recording.empty()) return ScriptAnswer();  // Only ghost tracks record.
-    Require(Ghost::IsWellFormed(ghost.Recording), "BAD_GHOST", "The ghost is not a recording of this version.");
+    const auto record = Ghost::Read(ghost.Recording);
+    Require(record.has_value(), "BAD_GHOST", "The ghost is not a playable recording of this version.");
 
     const SettledRace& last = call.Player.LastRace;
     const std::string track = call.Data.Text("ShortCode");
     const bool sameRoad = last.Race.Road == track || last.Race.Road == call.Data.Text("SubTrackShortCode");
     Require(last.Race.Track == track && sameRoad && last.Race.Car == ghost.Car && last.TimeMs == ghost.TimeMs,
             "BAD_GHOST", "The ghost does not belong to the last result.");
+    Require(SpansTime(*record, ghost.TimeMs, call.Options.GhostTimeToleranceMs), "BAD_GHOST",
+            "The ghost does not last as long as the race it belongs to.");
 
     const auto best = call.Db.GhostOf(call.Player, last.Race.Road);
     if (!best || ghost.TimeMs < best->TimeMs) call.Db.ReplaceGhost(call.Player, last.Race.Road, ghost);

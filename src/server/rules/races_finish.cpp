@@ -5,6 +5,7 @@
 #include "server/rules/chests.h"
 #include "server/rules/leaderboard.h"
 #include "server/rules/races.h"
+#include "server/rules/result_checks.h"
 #include "server/rules/wallet.h"
 
 namespace Server {
@@ -117,6 +118,7 @@ Json FinishRace(Call& call) {
     if (!completed) return nothing;
 
     const RaceOutcome outcome = ReadOutcome(call.Data, *track, race);
+    CheckResultIsPossible(call, *track, race, outcome, call.Data.Integer("PLACEMENT", kPlacement));
     const Json answer = Settle(call, *track, outcome);
     player.LastRace = {.Race = race, .TimeMs = outcome.TimeMs, .ReportHash = report, .Answer = Engine::ToText(answer)};
     return ScriptAnswer(answer);

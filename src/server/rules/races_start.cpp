@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "server/rules/ghosts.h"
 #include "server/rules/races.h"
 #include "server/rules/wallet.h"
@@ -54,7 +56,7 @@ Race Admit(Call& call, const TrackRules& track) {
     // An attempt let in by the grace must count toward the new round, however quickly it ends.
     if (HasCooledDown(track, progress, now + kGraceSeconds)) progress.CompletedCount = 0;
     progress.StartedCount = SaturatingAdd(progress.StartedCount, 1, INT32_MAX);
-    return {.Track = track.ShortCode, .Road = ChooseRoad(call, track), .BonusActive = bonus};
+    return {.Track = track.ShortCode, .Road = ChooseRoad(call, track), .BonusActive = bonus, .StartedMs = call.NowMs};
 }
 
 Json DescribeProgress(const TrackProgress& progress) {
@@ -93,7 +95,12 @@ Json StartRace(Call& call) {
             "The player does not own that car.");
 
     Race& race = player.OpenRace;
-    if (race.Track != track->ShortCode) race = Admit(call, *track);
+    if (race.Track != track->ShortCode) {
+        race = Admit(call, *track);
+    } else {
+        // A retry: the race is timed from its first start, unless the clock has since been set back.
+        race.StartedMs = std::min(race.StartedMs, call.NowMs);
+    }
     if (race.Car != car->ShortCode) ++player.CarUses[car->ShortCode];
     race.Car = car->ShortCode;
 

@@ -32,6 +32,7 @@ struct Race {
     std::string Road;   ///< The sub-track, or the track itself.
     std::string Car;
     bool BonusActive = false;
+    int64_t StartedMs = 0;  ///< When the backend first answered its start.
 };
 
 /// The last race settled, kept to recognise a resent result and to check the ghost that follows it.

@@ -14,6 +14,18 @@ constexpr int kApplicationId = 0x5658454c;  // "VXEL"
 
 // A rank is the number of better players. Counting them one by one would grow with the player base, so triggers keep
 // a head count for each band of 64 points, and only the player's own band is counted through the index.
+// The bytes of all error logs, kept up to date so that their cap costs no scan.
+constexpr const char* kErrorLogTotal = R"(
+CREATE TABLE error_log_bytes (total INTEGER NOT NULL);
+INSERT INTO error_log_bytes SELECT coalesce(sum(length(CAST(log AS BLOB))), 0) FROM error_logs;
+CREATE TRIGGER count_new_log AFTER INSERT ON error_logs BEGIN
+    UPDATE error_log_bytes SET total = total + length(CAST(new.log AS BLOB));
+END;
+CREATE TRIGGER count_deleted_log AFTER DELETE ON error_logs BEGIN
+    UPDATE error_log_bytes SET total = total - length(CAST(old.log AS BLOB));
+END;
+)";
+
 constexpr const char* kTables = R"(
 CREATE TABLE players (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -44,7 +56,8 @@ CREATE VIEW ranks AS SELECT id, 1
 CREATE TABLE sessions (
     id INTEGER PRIMARY KEY,
     token_hash TEXT NOT NULL UNIQUE,
-    player INTEGER NOT NULL REFERENCES players ON DELETE CASCADE);
+    player INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+    last_used_ms INTEGER);  -- Null for a session made before sessions were timed.
 CREATE INDEX sessions_by_player ON sessions (player);
 
 CREATE TABLE ghosts (
@@ -70,17 +83,20 @@ CREATE TABLE error_logs (
 CREATE INDEX error_logs_by_player ON error_logs (player);
 )";
 
-/// True for an empty database, false for one of ours; throws for anything else.
-bool CheckIsEmpty(SQLite::Database& db) {
-    if (db.execAndGet("SELECT count(*) FROM sqlite_schema").getInt() == 0) return true;
+/// From the first version: sessions are timed, and error logs counted.
+constexpr const char* kUpgradeFromFirst = "ALTER TABLE sessions ADD COLUMN last_used_ms INTEGER";
+
+/// The version of an empty database is 0. Throws for one that is not ours, newer or damaged.
+int CheckVersion(SQLite::Database& db) {
+    if (db.execAndGet("SELECT count(*) FROM sqlite_schema").getInt() == 0) return 0;
     if (db.execAndGet("PRAGMA application_id").getInt() != kApplicationId) {
         throw std::runtime_error("it belongs to another program");
     }
-    if (db.execAndGet("PRAGMA user_version").getInt() != kSchemaVersion) {
+    const int version = db.execAndGet("PRAGMA user_version").getInt();
+    if (version < 1 || version > kSchemaVersion)
         throw std::runtime_error("it was written by a newer version of the game");
-    }
     if (db.execAndGet("PRAGMA quick_check(1)").getString() != "ok") throw std::runtime_error("it is damaged");
-    return false;
+    return version;
 }
 
 // Changing the journal does not wait for another process as other statements do.
@@ -98,11 +114,17 @@ void UseWriteAheadLog(SQLite::Database& db) {
 void PrepareDatabase(SQLite::Database& db, const std::function<void()>& fill) {
     db.exec("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL; PRAGMA secure_delete = ON");
     SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
-    if (CheckIsEmpty(db)) {
+    const int version = CheckVersion(db);
+    if (version == 0) {
         db.exec(kTables);
-        db.exec(fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {}", kApplicationId, kSchemaVersion));
+        db.exec(kErrorLogTotal);
+        db.exec(fmt::format("PRAGMA application_id = {}", kApplicationId));
         fill();
+    } else if (version == 1) {
+        db.exec(kUpgradeFromFirst);
+        db.exec(kErrorLogTotal);
     }
+    if (version != kSchemaVersion) db.exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
     transaction.commit();
     UseWriteAheadLog(db);
 }

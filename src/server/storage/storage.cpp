@@ -72,7 +72,8 @@ bool IsDiskFull(const SQLite::Exception& error, const std::unique_ptr<SQLite::Da
 
 }  // namespace
 
-Storage::Storage(const std::filesystem::path& file, const std::vector<Rival>& rivals) {
+Storage::Storage(const std::filesystem::path& file, const std::vector<Rival>& rivals, StorageLimits limits)
+    : limits(limits) {
     try {
         db = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                 kBusyTimeoutMs);
@@ -109,10 +110,23 @@ std::optional<Player> Storage::FindByDevice(const std::string& deviceId) {
     return First(Select(*db, ReadPlayer, "SELECT * FROM players WHERE device_hash = ?", Engine::Sha256Hex(deviceId)));
 }
 
-std::optional<Player> Storage::FindBySession(const std::string& token) {
+// A session from before sessions were timed has no time until it is used.
+std::optional<Player> Storage::FindBySession(const std::string& token, int64_t usedSinceMs) {
     return First(Select(*db, ReadPlayer,
-                        "SELECT * FROM players WHERE id = (SELECT player FROM sessions WHERE token_hash = ?)",
+                        "SELECT * FROM players WHERE id = (SELECT player FROM sessions WHERE token_hash = ? "
+                        "AND (last_used_ms IS NULL OR last_used_ms >= ?))",
+                        Engine::Sha256Hex(token), usedSinceMs));
+}
+
+std::optional<int64_t> Storage::SessionLastUsed(const std::string& token) {
+    return First(Select(*db, ReadNumber, "SELECT coalesce(last_used_ms, 0) FROM sessions WHERE token_hash = ?",
                         Engine::Sha256Hex(token)));
+}
+
+void Storage::MarkSessionUsed(const std::string& token, int64_t nowMs, int64_t granularityMs) {
+    Execute(*db,
+            "UPDATE sessions SET last_used_ms = ? WHERE token_hash = ? AND (last_used_ms IS NULL OR last_used_ms < ?)",
+            nowMs, Engine::Sha256Hex(token), nowMs - granularityMs);
 }
 
 void Storage::Insert(Player& player, const std::optional<std::string>& deviceId) {
@@ -131,8 +145,9 @@ void Storage::Delete(const Player& player) {
     Execute(*db, "DELETE FROM players WHERE id = ?", player.Id);
 }
 
-void Storage::AddSession(const Player& player, const std::string& token) {
-    Execute(*db, "INSERT INTO sessions (token_hash, player) VALUES (?, ?)", Engine::Sha256Hex(token), player.Id);
+void Storage::AddSession(const Player& player, const std::string& token, int64_t nowMs) {
+    Execute(*db, "INSERT INTO sessions (token_hash, player, last_used_ms) VALUES (?, ?, ?)", Engine::Sha256Hex(token),
+            player.Id, nowMs);
     Execute(*db,
             "DELETE FROM sessions WHERE id IN (SELECT id FROM sessions WHERE player = ? ORDER BY id DESC LIMIT -1 "
             "OFFSET ?)",
@@ -177,10 +192,35 @@ bool Storage::RecordOrder(const std::string& orderId) {
 
 void Storage::AddErrorLog(const Player& player, int64_t timeMs, const std::string& log) {
     Execute(*db, "INSERT INTO error_logs (player, time_ms, log) VALUES (?, ?, ?)", player.Id, timeMs, log);
+    const int64_t newest = db->getLastInsertRowid();
     Execute(*db,
             "DELETE FROM error_logs WHERE id IN (SELECT id FROM error_logs WHERE player = ? ORDER BY id DESC LIMIT -1 "
             "OFFSET ?)",
             player.Id, kErrorLogsPerPlayer);
+    Execute(*db,
+            "DELETE FROM error_logs WHERE id IN (SELECT id FROM (SELECT id, sum(length(CAST(log AS BLOB))) "
+            "OVER (ORDER BY id DESC) AS newer FROM error_logs WHERE player = ?) WHERE newer > ? AND id != ?)",
+            player.Id, limits.ErrorLogBytesPerPlayer, newest);
+
+    // The oldest logs of anyone go, a few at a time, so that this reads only what it drops.
+    constexpr int kDroppedAtOnce = 16;
+    for (int64_t excess = ErrorLogBytes() - limits.ErrorLogBytesInAll; excess > 0;) {
+        const auto oldest = Select(
+            *db,
+            [](SQLite::Statement& row) { return std::pair(row.getColumn(0).getInt64(), row.getColumn(1).getInt64()); },
+            "SELECT id, length(CAST(log AS BLOB)) FROM error_logs WHERE id != ? ORDER BY id LIMIT ?", newest,
+            kDroppedAtOnce);
+        if (oldest.empty()) break;
+        for (const auto& [id, bytes] : oldest) {
+            if (excess <= 0) break;
+            Execute(*db, "DELETE FROM error_logs WHERE id = ?", id);
+            excess -= bytes;
+        }
+    }
+}
+
+int64_t Storage::ErrorLogBytes() {
+    return db->execAndGet("SELECT total FROM error_log_bytes").getInt64();
 }
 
 }  // namespace Server

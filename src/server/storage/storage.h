@@ -16,6 +16,12 @@ class Database;
 
 namespace Server {
 
+/// In bytes of UTF-8; the oldest error logs go first.
+struct StorageLimits {
+    int64_t ErrorLogBytesPerPlayer = 256 << 10;
+    int64_t ErrorLogBytesInAll = int64_t{256} << 20;
+};
+
 /// The disk that holds the database is full. What failed has changed nothing, and freeing space fixes it.
 struct DiskFull : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -28,7 +34,7 @@ public:
     enum class Access { Read, Write };
 
     /// A new file starts with the rivals. Throws one sentence, leaving the file as it is, when it cannot be used.
-    Storage(const std::filesystem::path& file, const std::vector<Rival>& rivals);
+    Storage(const std::filesystem::path& file, const std::vector<Rival>& rivals, StorageLimits limits = {});
     ~Storage();
 
     /// Runs `work` as one transaction: on the disk when this returns, and undone if it throws. Throws DiskFull when it
@@ -36,7 +42,11 @@ public:
     void Transact(Access access, const std::function<void()>& work);
 
     std::optional<Player> FindByDevice(const std::string& deviceId);
-    std::optional<Player> FindBySession(const std::string& token);
+    /// Only a session used at `usedSinceMs` or later counts.
+    std::optional<Player> FindBySession(const std::string& token, int64_t usedSinceMs);
+    /// When the session was last marked as used, which happens at most once in `granularityMs`.
+    std::optional<int64_t> SessionLastUsed(const std::string& token);
+    void MarkSessionUsed(const std::string& token, int64_t nowMs, int64_t granularityMs);
 
     /// Sets the player's Id. Rivals have no device.
     void Insert(Player& player, const std::optional<std::string>& deviceId);
@@ -44,7 +54,7 @@ public:
     void Delete(const Player& player);
 
     /// Ends the player's oldest session when there are too many.
-    void AddSession(const Player& player, const std::string& token);
+    void AddSession(const Player& player, const std::string& token, int64_t nowMs);
 
     /// From 1, by the score last saved, ties going to the older player. None for an unranked player.
     std::optional<int64_t> RankOf(const Player& player);
@@ -59,11 +69,13 @@ public:
     /// False when the order was already recorded.
     bool RecordOrder(const std::string& orderId);
 
-    /// Keeps the player's latest few.
+    /// Keeps the player's latest few, within the limits.
     void AddErrorLog(const Player& player, int64_t timeMs, const std::string& log);
+    int64_t ErrorLogBytes();
 
 private:
     std::unique_ptr<SQLite::Database> db;
+    StorageLimits limits;
 };
 
 }  // namespace Server

@@ -45,6 +45,7 @@ void CarConfigurationSO::Describe(Engine::Fields& f) {
     f("unlockable", Tuning.Unlockable);
 
     f("modelTemplate", ModelTemplate);
+    f("paintTemplates", PaintTemplates);
     f("sprite", Sprite);
     f("carAudio", CarAudio);
     f("itemConfigList", ItemConfigList);

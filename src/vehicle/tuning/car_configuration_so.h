@@ -40,6 +40,8 @@ public:
 
     std::string ModelTemplate;  ///< The asset name of its prefab.
     std::string Sprite;         ///< The asset name of its picture.
+    /// Prefabs of the same body in other paint, worn by the second, third... racer of a race in this car.
+    std::vector<std::string> PaintTemplates;
     Audio::CarAudio CarAudio;
 };
 

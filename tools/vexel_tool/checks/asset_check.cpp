@@ -65,9 +65,9 @@ struct PrefabUse {
     std::string Field;
 };
 
-/// Every template that some file names, with the first place that names it: through a "prefab:" reference or a car's
-/// "modelTemplate", or a track token's "Prefab". Nested prefabs ("prefab") load with the file that nests them, in its
-/// context.
+/// Every template that some file names, with the first place that names it: through a "prefab:" reference, a car's
+/// "modelTemplate" or "paintTemplates", or a track token's "Prefab". Nested prefabs ("prefab") load with the file that
+/// nests them, in its context.
 void FindPrefabUses(const Engine::Json& node, const std::string& file, const std::string& field,
                     std::map<std::string, PrefabUse>& uses) {
     const auto use = [&](const std::string& name) { uses.try_emplace(name, PrefabUse{file, field}); };
@@ -79,6 +79,13 @@ void FindPrefabUses(const Engine::Json& node, const std::string& file, const std
             const std::string path = field.empty() ? key : fmt::format("{}.{}", field, key);
             if ((key == "modelTemplate" || key == "Prefab") && child.is_string()) {
                 uses.try_emplace(child.get<std::string>(), PrefabUse{file, path});
+            } else if (key == "paintTemplates" && child.is_array()) {
+                for (std::size_t index = 0; index < child.size(); ++index) {
+                    if (child[index].is_string()) {
+                        uses.try_emplace(child[index].get<std::string>(),
+                                         PrefabUse{file, fmt::format("{}[{}]", path, index)});
+                    }
+                }
             } else {
                 FindPrefabUses(child, file, path, uses);
             }
@@ -130,6 +137,7 @@ void CheckGame(const fs::path& root, AssetProblems& problems) {
     CheckPrefabs(root, problems);
     Guarded(problems, [&] { Checks::CheckHintTables(host->GetGame(), root, problems); });
     Guarded(problems, [&] { Checks::CheckSeedGhosts(host->GetGame(), root, problems); });
+    Guarded(problems, [&] { Checks::CheckRaceFigures(host->GetGame(), root, problems); });
 }
 
 /// Messages name files by their full path; below the checked folder is enough.

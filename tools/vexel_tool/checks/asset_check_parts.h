@@ -16,6 +16,8 @@ void CheckItemEffects(AssetProblems& problems);
 void CheckPictures(AssetProblems& problems);
 
 void CheckHintTables(const Game& game, const std::filesystem::path& root, AssetProblems& problems);
+/// The figures of roads and cars that the backend judges results by must be the game's.
+void CheckRaceFigures(const Game& game, const std::filesystem::path& root, AssetProblems& problems);
 void CheckSeedGhosts(const Game& game, const std::filesystem::path& root, AssetProblems& problems);
 
 }  // namespace Brimvale::Tool::Checks

@@ -8,9 +8,11 @@
 #include "race/ai/ai_data.h"
 #include "race/ai/hard_coded_ai_data_files.h"
 #include "race/ghost/battle_record.h"
+#include "race/i_battle_collectible.h"
 #include "server/config/configuration.h"
 #include "track/i_road_generator.h"
 #include "track/road_util.h"
+#include "vehicle/tuning/car_configuration.h"
 #include "vexel_tool/checks/asset_check_parts.h"
 
 namespace Brimvale::Tool::Checks {
@@ -24,6 +26,8 @@ constexpr int kRowSlack = 2;  ///< Rows a table may differ from its lap by, for 
 constexpr double kLeastLearnedShare = 0.1;
 constexpr float kFinishSlack = 25;       ///< Metres; a sample is taken every tenth of a second, at any speed.
 constexpr float kFlightUncertainty = 2;  ///< How far a flight may carry beyond its estimate.
+constexpr double kFigureSlack = 0.5;     ///< Of the figures that the backend keeps of tracks and cars.
+constexpr double kMultiplierSlack = 1e-3;
 constexpr const char* kRerecord = "; run vexel-tool record-ghosts";
 constexpr const char* kRelearn = "; run vexel-tool learn-hints";
 
@@ -163,6 +167,47 @@ void CheckHintTables(const Game& game, const fs::path& root, AssetProblems& prob
         return;
     }
     for (const std::string& file : missing) problems.Add(file, "", std::string("is missing") + kRelearn);
+}
+
+void CheckRaceFigures(const Game& game, const fs::path& root, AssetProblems& problems) {
+    const Server::Configuration config = Server::Configuration::Load(root / "backend");
+    const auto differs = [&](const std::string& file, const std::string& field, double stated, double actual,
+                             double slack = kFigureSlack) {
+        if (std::abs(stated - actual) > slack) {
+            problems.Add(file, field, fmt::format("is {:g}, but the game's figure is {:g}", stated, actual));
+        }
+    };
+    for (const Server::TrackRules& track : config.Tracks) {
+        const TrackConfiguration* raced = game.FindTrackConfig(track.ShortCode);
+        if (!raced) {
+            problems.Add("backend/tracks.json", track.ShortCode, "is no track of the game");
+            continue;
+        }
+        const std::string field = track.ShortCode + ".";
+        // A ghost track is raced on the road of a sub-track.
+        if (const std::optional<Road> road = track.SubTracks.empty() ? RoadOf(game, track.ShortCode) : std::nullopt) {
+            differs("backend/tracks.json", field + "lapLength", static_cast<double>(track.LapLength),
+                    std::round(road->LapLength));
+            differs("backend/tracks.json", field + "laps", static_cast<double>(track.Laps), road->Laps);
+        }
+        int tokens = 0;
+        for (const IBattleCollectible* collectible : raced->Collectibles) tokens += collectible->Value();
+        differs("backend/tracks.json", field + "players", static_cast<double>(track.Players), raced->MaxPlayers);
+        if (track.Type == Server::TrackType::Collect)
+            differs("backend/tracks.json", field + "tokens", static_cast<double>(track.Tokens), tokens);
+    }
+    for (const Server::CarRules& car : config.Cars) {
+        const auto found = Game::AllCarConfigsByVehicleID().find(car.ShortCode);
+        if (found == Game::AllCarConfigsByVehicleID().end()) {
+            problems.Add("backend/cars.json", car.ShortCode, "is no car of the game");
+            continue;
+        }
+        const CarConfiguration& own = *found->second;
+        differs("backend/cars.json", car.ShortCode + ".topSpeedMph", car.TopSpeedMph,
+                own.MaxSpeedMetersPerSec / Math::Util::kMPHToMetersPerSec);
+        differs("backend/cars.json", car.ShortCode + ".stuntPointsMultiplier", car.StuntPointsMultiplier,
+                own.StuntPointsMultiplier, kMultiplierSlack);
+    }
 }
 
 void CheckSeedGhosts(const Game& game, const fs::path& root, AssetProblems& problems) {

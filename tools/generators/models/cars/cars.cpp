@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "generators/models/cars/car_body.h"
 
@@ -57,7 +58,11 @@ void WriteCar(const ModelFolder& folder, const std::string& name, const Car& car
 
 void WriteCars(const ModelFolder& folder) {
     WriteCar(folder, "razorback", Razorback());
+    for (const Coat& coat : kRazorbackCoats)
+        WriteCar(folder, std::string("razorback_") + coat.Name, Razorback(coat.Color));
     WriteCar(folder, "pipsqueak", Pipsqueak());
+    for (const Coat& coat : kPipsqueakCoats)
+        WriteCar(folder, std::string("pipsqueak_") + coat.Name, Pipsqueak(coat.Color));
     WriteCar(folder, "mudlark", Mudlark());
     WriteCar(folder, "haymaker", Haymaker());
     WriteCar(folder, "teatime", Teatime());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "generators/models/cars/car_fittings.h"
 #include "generators/models/toolkit/model_folder.h"
 
@@ -10,9 +12,22 @@ struct Car {
     WheelDesign Wheels;
 };
 
+/// A car's paint other than its own, written as a model of its own: "cars/<car>_<name>".
+struct Coat {
+    const char* Name;
+    std::uint32_t Color;
+};
+
+// The own paint of a car that whole fields drive, and its other coats, which tell its drivers apart.
+constexpr std::uint32_t kRazorbackRed = 0xf5312f;
+constexpr Coat kRazorbackCoats[] = {
+    {"cobalt", 0x3d7bff}, {"jade", 0x1fbf7a}, {"tangerine", 0xff8a1c}, {"violet", 0x9b5cff}};
+constexpr std::uint32_t kPipsqueakMint = 0x4fe0b8;
+constexpr Coat kPipsqueakCoats[] = {{"sky", 0x5aa9ff}, {"lemon", 0xffcf3d}, {"lilac", 0xb98aff}, {"blossom", 0xff8fb0}};
+
 // road_cars.cpp
-Car Razorback();
-Car Pipsqueak();
+Car Razorback(std::uint32_t coat = kRazorbackRed);
+Car Pipsqueak(std::uint32_t coat = kPipsqueakMint);
 Car Haymaker();
 Car Corkscrew();
 Car Teatime();

@@ -3,8 +3,8 @@
 
 namespace Models {
 
-Car Razorback() {
-    const Paint red = Glossy(0xf5312f);
+Car Razorback(std::uint32_t coat) {
+    const Paint red = Glossy(coat);
     Shape car = Body({.Sections = {{-2.15f, 1.08f, 0.46f, 1.24f, 1.27f},
                                    {-1.5f, 1.2f, 0.28f, 1.33f, 1.36f},
                                    {0, 1.14f, 0.26f, 1.24f, 1.28f},
@@ -34,15 +34,15 @@ Car Razorback() {
     return {car + right.BothSides(), {.Rim = kWhitePaint}};
 }
 
-Car Pipsqueak() {
-    const Paint mint = Glossy(0x4fe0b8);
+Car Pipsqueak(std::uint32_t coat) {
+    const Paint paint = Glossy(coat);
     Shape car = Body({.Sections = {{-2.02f, 0.86f, 0.45f, 1.0f, 1.12f},
                                    {-1.6f, 1.08f, 0.32f, 1.26f, 1.42f},
                                    {0, 1.1f, 0.3f, 1.32f, 1.42f},
                                    {1.4f, 1.08f, 0.3f, 1.25f, 1.38f},
                                    {2.02f, 0.84f, 0.42f, 0.98f, 1.08f}},
-                      .Coat = mint,
-                      .Stripe = mint,
+                      .Coat = paint,
+                      .Stripe = paint,
                       .Skirt = kWhitePaint,
                       .Flare = 0.2f});
     car += Cabin({1.3f, 2.1f, {-1.45f, 1.0f}, {-0.9f, 0.45f}, 0.93f, 0.74f, kWhitePaint, kWhitePaint, kWhitePaint});

@@ -7,11 +7,9 @@
 #include <vector>
 
 #include "foundation/quaternion.h"
-#include "race/ghost/record_frame_packet.h"
+#include "race/ghost/format/record_frame_packet.h"
 
 namespace Brimvale {
-
-struct RoadPiece;
 
 /// One sample of a car on the road.
 struct InterpolationFrame {
@@ -20,15 +18,12 @@ struct InterpolationFrame {
     static InterpolationFrame Deserialize(std::span<const RecordFramePacket, FramePacketsNeeded> packets);
     std::array<RecordFramePacket, FramePacketsNeeded> Serialize() const;
 
-    /// Works out Position and Orientation, which are not stored, from the road.
-    void Initialize(const std::vector<RoadPiece>& roadPieces, float carVerticalRoadOffset);
-
     float TrackDistance = 0;  ///< Metres along the road.
     float RoadX = 0;          ///< 0 is the left edge, 1 the right.
     float roadAngle = 0;      ///< Degrees between the road's direction and the car's.
     std::uint8_t Input = 0;
     bool IsDequantizedFrame = false;
-    Math::Vector3 Position{};
+    Math::Vector3 Position{};  ///< Not stored: the race works it out from the road.
     Math::Quaternion Orientation{};
 };
 

@@ -1,4 +1,4 @@
-#include "race/ghost/packed_record.h"
+#include "race/ghost/format/packed_record.h"
 
 #include <algorithm>
 #include <array>
@@ -46,8 +46,7 @@ PackedRecord PackedRecord::FromBytes(std::span<const std::uint8_t> bytes) {
     };
 
     PackedRecord record;
-    if (bytes.size() < BattleRecord::BattleRecordHeader::kBytes)
-        throw SerializationError("It is shorter than a header.");
+    if (bytes.size() < RecordHeader::kBytes) throw SerializationError("It is shorter than a header.");
     VisitHeader(record.Header, read);
 
     const std::int32_t count = record.Header.FramePacketCount;

@@ -1,6 +1,6 @@
-#include "race/ghost/record_frames.h"
+#include "race/ghost/format/record_frames.h"
 
-#include "track/road_util.h"
+#include "foundation/scalar.h"
 
 namespace Brimvale {
 
@@ -16,16 +16,6 @@ InterpolationFrame InterpolationFrame::Deserialize(std::span<const RecordFramePa
 
 std::array<RecordFramePacket, InterpolationFrame::FramePacketsNeeded> InterpolationFrame::Serialize() const {
     return {{{TrackDistance, RoadX, FloatToShort(roadAngle), WithFrameBits(Input, InterpolationActiveBit)}}};
-}
-
-void InterpolationFrame::Initialize(const std::vector<RoadPiece>& roadPieces, float carVerticalRoadOffset) {
-    int index = 0;
-    float t = 0;
-    RoadUtil::DistanceToRoadPiece(roadPieces, TrackDistance, index, t);
-    const RoadPiece& piece = roadPieces.at(static_cast<std::size_t>(index));
-    Position = RoadUtil::RoadLStoWS(piece, RoadX, t) + piece.Up * carVerticalRoadOffset;
-    Orientation =
-        Math::Quaternion::Euler(RoadUtil::RoadBasisAsRotation(piece).EulerAngles() + Math::Vector3(0, roadAngle, 0));
 }
 
 SimulationFrame SimulationFrame::Deserialize(std::span<const RecordFramePacket, FramePacketsNeeded> packets) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace Server {
+
+/// What an operator may tune. Every default is safe on a public network and never stands in an honest player's way.
+struct BackendOptions {
+    /// A session unused for this long ends; the game then signs in again by itself.
+    int64_t SessionIdleSeconds = int64_t{30} * 24 * 3600;
+
+    /// New accounts that one network address may make within the window. The embedded backend has no address.
+    int64_t NewAccountsPerAddress = 5;
+    int64_t NewAccountWindowSeconds = 3600;
+    /// Addresses remembered for that limit; the oldest is forgotten first.
+    size_t RememberedAddresses = 100'000;
+
+    // Error logs, in bytes of UTF-8. The oldest are dropped first, so a player's latest log is always kept.
+    int64_t ErrorLogBytes = 64 << 10;  ///< Of one log; the rest is cut off.
+    int64_t ErrorLogBytesPerPlayer = 256 << 10;
+    int64_t ErrorLogBytesInAll = int64_t{256} << 20;
+
+    /// How much more race time than the backend has seen pass since its start a result may claim.
+    int64_t RaceTimeToleranceMs = 2000;
+    /// Over the fastest car's top speed, for every bonus that a race can stack: no result claims to have been faster.
+    double SpeedHeadroom = 2;
+    /// How far the time of a ghost may stray from the span of its record.
+    int64_t GhostTimeToleranceMs = 250;
+};
+
+}  // namespace Server
