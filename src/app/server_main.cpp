@@ -1,4 +1,10 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <csignal>
 #include <iostream>
 
@@ -18,6 +24,29 @@ void ParseAddress(const std::string& address, Server::HttpServer::Options& optio
     options.Host = address.substr(0, colon);
     std::erase_if(options.Host, [](char c) { return c == '[' || c == ']'; });
     options.Port = *port;
+}
+
+/// The database holds every player's credential, so its files, and the store key, are for the owner's eyes only.
+void KeepPrivate(const std::filesystem::path& database) {
+    umask(S_IRWXG | S_IRWXO);
+    const std::filesystem::path folder = std::filesystem::absolute(database).parent_path();
+    for (const std::filesystem::path& file :
+         {database, std::filesystem::path(database.string() + "-wal"),
+          std::filesystem::path(database.string() + "-shm"), folder / Server::Backend::kStoreKeyFile}) {
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(file, ignored))
+            std::filesystem::permissions(file, std::filesystem::perms::group_all | std::filesystem::perms::others_all,
+                                         std::filesystem::perm_options::remove, ignored);
+    }
+}
+
+/// Each open connection takes a descriptor, and the usual soft limit is lower than the connections allowed.
+void AllowManyConnections() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
 }
 
 /// The limits that the backend keeps on what players send; docs/backend.md explains each.
@@ -47,15 +76,59 @@ void Serve(const std::filesystem::path& database, const Server::HttpServer::Opti
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+    AllowManyConnections();
 
+    // The port and the certificate first, so that a server that cannot start leaves no files behind.
+    Server::HttpServer server(options);
+    KeepPrivate(database);
     Server::Backend backend(Server::Configuration::Load(Server::Configuration::DefaultFolder()),
                             std::filesystem::absolute(database), Engine::Clock(), Engine::Random::Shared().Fork(),
                             rules);
-    const Server::HttpServer server(backend, options);
+    server.Serve(backend);
     std::cout << "Listening on " << server.Url() << '\n' << std::flush;
 
     int received = 0;
     sigwait(&stopSignals, &received);
+    server.Drain();
+}
+
+/// Every limit of the server is a setting; the defaults suit a public address.
+void AddLimits(CLI::App& app, Server::HttpServer::Options& options) {
+    const auto milliseconds = [&app](const char* name, std::chrono::milliseconds& value, const char* meaning) {
+        app.add_option_function<double>(
+               name, [&value](double seconds) { value = std::chrono::milliseconds(std::llround(seconds * 1000)); },
+               meaning)
+            ->default_str(fmt::format("{}", value.count() / 1000.0))
+            ->check(CLI::Range(0.001, 86400.0))
+            ->type_name("SECONDS");
+    };
+    milliseconds("--request-time", options.RequestTime,
+                 "Time for a whole request (TLS handshake, header and body) before the connection is closed");
+    milliseconds("--drain-time", options.DrainTime, "Time for the requests under way to be answered at a stop");
+    app.add_option("--max-connections", options.MaxConnections, "Connections open at once in all")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    app.add_option("--max-connections-per-address", options.MaxConnectionsPerAddress,
+                   "Connections open at once from one client address")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    app.add_option("--requests-per-second", options.RequestsPerSecond,
+                   "Requests that one client address may make each second in the long run; more are answered 429")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    app.add_option("--request-burst", options.RequestBurst, "Requests that one address may make at once")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    app.add_option("--tracked-addresses", options.TrackedAddresses, "Client addresses whose request rate is kept")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    app.add_option("--threads", options.Threads, "Threads that read and write connections")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 64));
+    app.add_option("--workers", options.Workers, "Threads that run the backend")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 64));
 }
 
 }  // namespace
@@ -80,6 +153,7 @@ int main(int argc, char** argv) try {
     auto* key =
         app.add_option("--key", options.PrivateKey, "Its PEM private key")->type_name("FILE")->needs(certificate);
     certificate->needs(key);
+    AddLimits(app, options);
     AddRuleOptions(app, rules);
     CLI11_PARSE(app, argc, argv);
 

@@ -1,109 +1,163 @@
 #include "server/http_server.h"
 
-#include <fmt/format.h>
-#include <httplib.h>
+#include <utility>  // Before Asio, whose coroutines use std::exchange without including it.
 
-#include "server/backend.h"
+#include <fmt/format.h>
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "server/net/connection.h"
 
 namespace Server {
 namespace {
 
-constexpr const char* kApiPath = "/api";
-constexpr const char* kJsonType = "application/json";
-constexpr int kBadRequest = 400;
-constexpr int kNotFound = 404;
-constexpr int kTooLarge = 413;
-constexpr int kUnsupportedType = 415;
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using boost::system::error_code;
 
-using Handling = httplib::Server::HandlerResponse;
+constexpr auto kAcceptRetry =
+    std::chrono::milliseconds(50);  ///< After a failed accept, such as with no descriptor left.
+constexpr auto kDrainPoll = std::chrono::milliseconds(5);
 
-void Reject(httplib::Response& response, int status, const char* message) {
-    response.status = status;
-    response.set_header("Connection", "close");
-    response.set_content(Engine::ToText({{"error", {{"code", "BAD_REQUEST"}, {"message", message}}}}), kJsonType);
-}
-
-/// Runs before any body is read, so that only our own capped reader ever takes one.
-Handling Screen(const httplib::Request& request, httplib::Response& response) {
-    if (request.method == "GET" && request.path == Backend::kLookupPath) {
-        response.set_content(Backend::EnvironmentAnswer(), kJsonType);
-    } else if (request.method != "POST" || request.path != kApiPath) {
-        Reject(response, kNotFound, "Requests are posted to /api.");
-    } else if (!request.get_header_value("Content-Type").starts_with(kJsonType)) {
-        Reject(response, kUnsupportedType, "The content type must be application/json.");
-    } else {
-        return Handling::Unhandled;
+std::unique_ptr<asio::ssl::context> LoadCertificate(const HttpServer::Options& options) {
+    if (options.Certificate.empty()) return nullptr;
+    auto context = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
+    context->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                         asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
+    SSL_CTX_set_options(context->native_handle(), SSL_OP_NO_RENEGOTIATION);  // Each one would cost a handshake.
+    bool usable = false;
+    try {
+        context->use_certificate_chain_file(options.Certificate);
+        context->use_private_key_file(options.PrivateKey, asio::ssl::context::pem);
+        usable = SSL_CTX_check_private_key(context->native_handle()) == 1;
+    } catch (const boost::system::system_error&) {
+        usable = false;
     }
-    return Handling::Handled;
-}
-
-// The library's own limit looks only at the declared length, which chunked and compressed bodies get round.
-void ServeApi(Backend& backend, httplib::Response& response, const httplib::ContentReader& readBody) {
-    std::string body;
-    const bool complete = readBody(
-        [&](const char* data, size_t size) { return body.append(data, size).size() <= Backend::kMaxRequestBytes; });
-    if (body.size() > Backend::kMaxRequestBytes) return Reject(response, kTooLarge, "The request is too large.");
-    if (!complete) return Reject(response, kBadRequest, "The request was cut short.");
-    response.set_content(backend.Answer(body), kJsonType);
-}
-
-std::unique_ptr<httplib::Server> MakeServer(const HttpServer::Options& options) {
-    if (options.Certificate.empty()) return std::make_unique<httplib::Server>();
-    auto server = std::make_unique<httplib::SSLServer>(options.Certificate.c_str(), options.PrivateKey.c_str());
-    if (!server->is_valid()) {
+    if (!usable) {
         throw std::runtime_error(
             fmt::format("Cannot use the certificate {} with the key {}.", options.Certificate, options.PrivateKey));
     }
-    return server;
+    return context;
 }
 
-int Bind(httplib::Server& server, const HttpServer::Options& options) {
-    const auto listening = std::make_shared<socket_t>(-1);
-    // The library's default would let a second server share the port without a word.
-    server.set_socket_options([listening](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-        *listening = socket;
-    });
-    int port = options.Port;
-    if (port == 0) {
-        port = server.bind_to_any_port(options.Host);
-    } else if (!server.bind_to_port(options.Host, port)) {
-        port = -1;
-    }
-    // The library lets only five connections wait, and the rest of a crowd would be turned away.
-    if (port <= 0 || listen(*listening, SOMAXCONN) != 0) {
+void Bind(tcp::acceptor& acceptor, asio::io_context& io, const HttpServer::Options& options) {
+    try {
+        const auto found = tcp::resolver(io).resolve(options.Host, std::to_string(options.Port),
+                                                     tcp::resolver::numeric_service | tcp::resolver::passive);
+        const tcp::endpoint endpoint = found.begin()->endpoint();
+        acceptor.open(endpoint.protocol());
+        acceptor.set_option(tcp::acceptor::reuse_address(true));  // Lets a restart bind at once; never a second server.
+        acceptor.bind(endpoint);
+        acceptor.listen(asio::socket_base::max_listen_connections);
+    } catch (const boost::system::system_error&) {
         throw std::runtime_error(fmt::format("Cannot listen on {}:{}.", options.Host, options.Port));
     }
-    return port;
 }
 
 }  // namespace
 
-HttpServer::HttpServer(Backend& backend, const Options& options) : server(MakeServer(options)) {
-    server->set_keep_alive_max_count(1);  // An idle connection would hold one of the few threads.
-    server->set_tcp_nodelay(true);
-    server->set_pre_routing_handler(Screen);
-    server->Post(kApiPath,
-                 [&backend](const httplib::Request&, httplib::Response& response,
-                            const httplib::ContentReader& readBody) { ServeApi(backend, response, readBody); });
+struct HttpServer::State {
+    explicit State(const Options& options)
+        : options(options),
+          tls(LoadCertificate(options)),
+          limits(options.MaxConnections, options.MaxConnectionsPerAddress),
+          rates({.PerSecond = options.RequestsPerSecond,
+                 .Burst = static_cast<double>(options.RequestBurst),
+                 .MaxAddresses = static_cast<size_t>(std::max(1, options.TrackedAddresses))}),
+          acceptStrand(asio::make_strand(io)),
+          acceptor(acceptStrand),
+          workers(std::max(1, options.Workers)) {
+        Bind(acceptor, io, options);
+    }
 
-    const int port = Bind(*server, options);
+    asio::awaitable<void> Accept() {
+        asio::steady_timer pause(acceptStrand);
+        while (acceptor.is_open()) {
+            tcp::socket socket(asio::make_strand(io));
+            error_code error;
+            co_await acceptor.async_accept(socket, asio::redirect_error(asio::use_awaitable, error));
+            if (error == asio::error::operation_aborted) co_return;
+            if (error) {
+                pause.expires_after(kAcceptRetry);
+                co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
+                continue;
+            }
+            const tcp::endpoint remote = socket.remote_endpoint(error);
+            if (error) continue;
+            Net::Peer peer = Net::Peer::Of(remote.address().to_string());
+            // Closed at once: an answer would cost a TLS handshake, the very work that a flood wants from us. A
+            // connection pays for its first request here, so that opening and closing is limited like asking; over
+            // plain HTTP, where answering is cheap, one past the rate still hears why.
+            std::optional<Net::ConnectionLimits::Place> place = limits.Enter(peer.LimitKey);
+            if (!place) continue;
+            const bool paid = rates.Take(peer.LimitKey);
+            if (!paid && tls) continue;
+            const auto executor = socket.get_executor();
+            asio::co_spawn(executor,
+                           Net::ServeConnection(std::move(socket), std::move(peer), *venue, std::move(*place), paid),
+                           asio::detached);
+        }
+    }
+
+    // Destroyed in this order: the workers first, since they may hold a suspended connection; the connections with
+    // the loop; and then what the connections refer to.
+    const Options options;
+    std::unique_ptr<asio::ssl::context> tls;
+    Net::ConnectionLimits limits;
+    Net::RateLimiter rates;
+    std::optional<Net::Venue> venue;
+    asio::io_context io;
+    asio::strand<asio::io_context::executor_type> acceptStrand;
+    tcp::acceptor acceptor;
+    asio::thread_pool workers;
+    std::vector<std::thread> threads;
+    bool drained = false;
+};
+
+HttpServer::HttpServer(const Options& options) : state(std::make_unique<State>(options)) {
     const bool isIpv6 = options.Host.find(':') != std::string::npos;
     url = fmt::format("{}://{}:{}", options.Certificate.empty() ? "http" : "https",
-                      isIpv6 ? "[" + options.Host + "]" : options.Host, port);
-    listener = std::thread([this] {
-        server->listen_after_bind();
-        stopped = true;
-    });
+                      isIpv6 ? "[" + options.Host + "]" : options.Host, state->acceptor.local_endpoint().port());
+}
 
-    // A stop is ignored until the listener runs.
-    while (!server->is_running() && !stopped) std::this_thread::yield();
+HttpServer::HttpServer(Backend& backend, const Options& options) : HttpServer(options) {
+    Serve(backend);
+}
+
+void HttpServer::Serve(Backend& backend) {
+    if (state->venue) throw std::logic_error("The server serves one backend only.");
+    state->venue.emplace(backend, state->workers, state->tls.get(), state->options.RequestTime, state->rates);
+    asio::co_spawn(state->acceptStrand, state->Accept(), asio::detached);
+    for (int thread = 0; thread < std::max(1, state->options.Threads); ++thread)
+        state->threads.emplace_back([this] { state->io.run(); });
+}
+
+void HttpServer::Drain() {
+    if (std::exchange(state->drained, true)) return;
+    asio::post(state->acceptStrand, [this] {
+        error_code ignored;
+        std::ignore = state->acceptor.close(ignored);
+    });
+    if (state->venue) {
+        state->venue->Draining = true;
+        const auto giveUp = std::chrono::steady_clock::now() + state->options.DrainTime;
+        while (state->venue->UnderWay > 0 && std::chrono::steady_clock::now() < giveUp)
+            std::this_thread::sleep_for(kDrainPoll);
+    }
+    state->io.stop();
+    for (std::thread& thread : state->threads) thread.join();
+    state->workers.join();
 }
 
 HttpServer::~HttpServer() {
-    server->stop();
-    listener.join();
+    Drain();
+}
+
+int HttpServer::OpenConnections() const {
+    return state->limits.Open();
 }
 
 }  // namespace Server

@@ -1,13 +1,18 @@
-#include <fcntl.h>
-#include <spawn.h>
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "engine/base/http_client.h"
 #include "sdk/backend/http_backend_host.h"
 #include "server/http_server.h"
+#include "support/loopback_client.h"
+#include "support/server_process.h"
 #include "support/soak.h"
 #include "support/test_world.h"
 
@@ -22,63 +27,6 @@ RawClient::Exchange Over(Sdk::HttpBackendHost host) {
         return transport->Exchange(request, 10);
     };
 }
-
-/// Runs a program found on the path, without a shell, and gives its exit status.
-int RunProgram(const std::vector<std::string>& words) {
-    std::vector<char*> arguments;
-    for (const std::string& word : words) arguments.push_back(const_cast<char*>(word.c_str()));
-    arguments.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int error = posix_spawnp(&pid, arguments[0], &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-/// The real vexel-server, as a child process.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::string& database) {
-        const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vexel-server";
-        // Races here end at once, and only their stunt points count.
-        const char* arguments[] = {program.c_str(), "--db",        database.c_str(),
-                                   "--listen",      "127.0.0.1:0", "--race-time-tolerance-ms",
-                                   "1000000000",    nullptr};
-        int output[2];
-        if (pipe(output) != 0) throw std::runtime_error("Cannot make a pipe.");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(output[1]);
-        for (char c = 0; read(output[0], &c, 1) == 1 && c != '\n';) Url += c;
-        close(output[0]);
-        if (error != 0) throw std::runtime_error("Cannot start " + program + ".");
-        Url.erase(0, Url.find("http"));
-    }
-    ~ServerProcess() {
-        if (pid != 0) Stop(SIGKILL);
-    }
-
-    /// Gives the wait status.
-    int Stop(int signal) {
-        int status = 0;
-        kill(pid, signal);
-        waitpid(std::exchange(pid, 0), &status, 0);
-        return status;
-    }
-
-    std::string Url;
-
-private:
-    pid_t pid = 0;
-};
 
 TEST_F(ServedTest, TurnsDownBadRequestsClearlyAndCarriesOn) {
     const Server::HttpServer server(*backend, {});
@@ -109,17 +57,17 @@ TEST_F(ServedTest, SpeaksHttpsOnlyToThoseWhoTrustItsCertificate) {
     const std::string key = folder / "key.pem";
     EXPECT_THROW(Server::HttpServer(*backend, {.Certificate = certificate, .PrivateKey = key}), std::runtime_error);
 
-    ASSERT_EQ(RunProgram({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                          "-nodes", "-subj", "/CN=test", "-addext", "subjectAltName=IP:127.0.0.1", "-out", certificate,
-                          "-keyout", key}),
-              0);
+    MakeCertificate(folder.Path());
     const Server::HttpServer server(*backend, {.Certificate = certificate, .PrivateKey = key});
     EXPECT_EQ(RawClient(Over(Sdk::HttpBackendHost(server.Url(), certificate)), "Ann").Has("CASH"), 100);
     EXPECT_THROW(RawClient(Over(Sdk::HttpBackendHost(server.Url())), "Ann"), std::runtime_error);
 }
 
+// All of them at one address, as behind one router; the limits per address are raised to let them.
 TEST_F(ServedTest, KeepsManyPlayersApartAtOnce) {
-    const Server::HttpServer server(*backend, {});
+    backend.emplace(Server::Configuration::Load(folder.Path()), folder / "backend.db", clock, Engine::Random(1),
+                    Server::BackendOptions{.NewAccountsPerAddress = 0});
+    const Server::HttpServer server(*backend, {.MaxConnectionsPerAddress = 256, .RequestBurst = 1'000'000});
     const int races = Rounds(2, 20);
     std::vector<std::jthread> players;
     for (int number = 1; number <= 64; ++number) {
@@ -137,7 +85,8 @@ TEST(ServerProgram, LosesNothingAcknowledgedWhenKilledAndStopsCleanlyOnRequest) 
     const std::string track = "TRACK_FREEWAYFEVER";
     int acknowledged = 0;
     for (int round = 0; round < Rounds(5, 101); ++round) {
-        ServerProcess server(folder / "backend.db");
+        // Races here end at once, and only their stunt points count.
+        ServerProcess server(folder / "backend.db", {"--race-time-tolerance-ms", "1000000000"});
         const RawClient player(Over(Sdk::HttpBackendHost(server.Url)), "Ann");
 
         // The race in flight at the kill may or may not have been settled, but never in part.
@@ -162,6 +111,117 @@ TEST(ServerProgram, LosesNothingAcknowledgedWhenKilledAndStopsCleanlyOnRequest) 
         EXPECT_EQ(status, gently ? 0 : SIGKILL);
     }
     EXPECT_GE(acknowledged, 15);
+}
+
+/// A plain connection whose bytes the test sends when it likes.
+class HeldConnection {
+public:
+    explicit HeldConnection(const std::string& url) : descriptor(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(std::stoi(url.substr(url.rfind(':') + 1)))};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        connected = connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    HeldConnection(const HeldConnection&) = delete;
+    HeldConnection& operator=(const HeldConnection&) = delete;
+    ~HeldConnection() { close(descriptor); }
+
+    bool Send(const std::string& bytes) const {
+        return connected &&
+               send(descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+    /// Everything until the server closes, or nothing when it does not answer within a few seconds.
+    std::string Receive() const {
+        timeval patience{.tv_sec = 5, .tv_usec = 0};
+        setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof(patience));
+        std::string received;
+        char chunk[4096];
+        for (ssize_t size; (size = recv(descriptor, chunk, sizeof(chunk), 0)) > 0;) received.append(chunk, size);
+        return received;
+    }
+
+    bool connected = false;
+
+private:
+    int descriptor;
+};
+
+TEST(ServerProgram, AnswersTheRequestsUnderWayOnSigtermAndTakesNoMore) {
+    const TempFolder folder;
+    ServerProcess server(folder / "backend.db", {"--drain-time", "2"});
+    const std::string body = R"({"request":"ACCOUNTDETAILS"})";
+    const std::string header =
+        fmt::format("POST /api HTTP/1.1\r\nHost: test\r\nContent-Type: application/json\r\nContent-Length: {}\r\n\r\n",
+                    body.size());
+    const HeldConnection finishing(server.Url);
+    const HeldConnection idle(server.Url);
+    ASSERT_TRUE(finishing.Send(header + body.substr(0, 10)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    const auto start = std::chrono::steady_clock::now();
+    server.Signal(SIGTERM);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_THROW(LoopbackClient(server.Url, "127.0.0.2").Post(body, "application/json", std::chrono::seconds(5)),
+                 std::runtime_error);
+    ASSERT_TRUE(finishing.Send(body.substr(10)));
+    const std::string answer = finishing.Receive();
+    EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_THAT(answer, HasSubstr("NO_SESSION"));
+    EXPECT_EQ(server.Wait(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+}
+
+TEST(ServerProgram, StopsWithinTheDrainTimeWhenARequestNeverEnds) {
+    const TempFolder folder;
+    ServerProcess server(folder / "backend.db", {"--drain-time", "1", "--request-time", "60"});
+    const HeldConnection stuck(server.Url);
+    ASSERT_TRUE(
+        stuck.Send("POST /api HTTP/1.1\r\nHost: test\r\nContent-Type: application/json\r\n"
+                   "Content-Length: 100\r\n\r\n{"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(server.Stop(SIGTERM), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+TEST(ServerProgram, KeepsItsDatabaseAndKeyFromOtherUsers) {
+    const TempFolder folder;
+    const mode_t previous = umask(022);
+    for (int start = 0; start < 2; ++start) {
+        ServerProcess server(folder / "backend.db");
+        LoopbackClient(server.Url, "127.0.0.1").SignIn("a-device-of-some-length");
+        for (const char* name : {"backend.db", "backend.db-wal", "backend.db-shm", "store.key"}) {
+            struct stat status {};
+            ASSERT_EQ(stat((folder / name).c_str(), &status), 0) << name;
+            EXPECT_EQ(status.st_mode & 0777, 0600) << name;
+        }
+        // Files left readable by an older build are closed up at the next start.
+        for (const char* name : {"backend.db", "store.key"}) chmod((folder / name).c_str(), 0644);
+        server.Stop(SIGKILL);
+    }
+    umask(previous);
+}
+
+TEST(ServerProgram, MakesNoFilesWhenThePortIsTakenOrTheCertificateIsBad) {
+    const TempFolder folder;
+    const Server::HttpServer taken({});
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vexel-server";
+    const std::string database = folder / "data/backend.db";
+    std::filesystem::create_directory(folder / "data");
+    MakeCertificate(folder.Path());
+    std::ofstream(folder / "other.pem") << "not a key";
+    const std::string free = "127.0.0.1:0";
+    const std::vector<std::string> failing[] = {
+        {"--listen", taken.Url().substr(taken.Url().rfind('/') + 1)},
+        {"--listen", free, "--cert", folder / "missing.pem", "--key", folder / "key.pem"},
+        {"--listen", free, "--cert", folder / "cert.pem", "--key", folder / "other.pem"},
+        {"--listen", free, "--cert", folder / "key.pem", "--key", folder / "key.pem"},
+    };
+    for (const std::vector<std::string>& extra : failing) {
+        std::vector<std::string> words = {program, "--db", database};
+        words.insert(words.end(), extra.begin(), extra.end());
+        EXPECT_EQ(RunProgram(words), 1) << extra.back();
+        EXPECT_TRUE(std::filesystem::is_empty(folder / "data")) << extra.back();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,220 @@
+#include "server/net/connection.h"
+
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast.hpp>
+#include <boost/beast/ssl.hpp>
+
+#include "server/backend.h"
+
+namespace Server::Net {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using asio::use_awaitable;
+using boost::system::error_code;
+using Request = http::request<http::string_body>;
+using Response = http::response<http::string_body>;
+
+constexpr std::string_view kApiPath = "/api";
+constexpr const char* kJsonType = "application/json";
+constexpr size_t kMaxHeaderBytes = 16 << 10;
+constexpr auto kLingerTime = std::chrono::seconds(2);
+constexpr size_t kMaxLingerBytes = 1 << 20;
+
+/// How a request is to be answered, decided from its header alone.
+struct Verdict {
+    http::status Status = http::status::ok;
+    std::string Body;  ///< Set unless the backend is to answer.
+};
+
+std::string ErrorBody(std::string_view code, std::string_view message) {
+    return Engine::ToText({{"error", {{"code", code}, {"message", message}}}});
+}
+
+Verdict Refusal(http::status status, std::string_view message) {
+    return {status, ErrorBody("BAD_REQUEST", message)};
+}
+
+// A parameter such as a charset may follow the media type, which is compared without regard to case.
+bool IsJson(std::string_view contentType) {
+    std::string_view type = contentType.substr(0, contentType.find(';'));
+    while (!type.empty() && (type.back() == ' ' || type.back() == '\t')) type.remove_suffix(1);
+    return beast::iequals(beast::string_view(type.data(), type.size()), kJsonType);
+}
+
+Verdict Screen(const http::request_header<>& header, const Peer& peer, RateLimiter& rates, bool prepaid) {
+    const std::string_view target(header.target().data(), header.target().size());
+    const std::string_view path = target.substr(0, target.find('?'));
+    if (!prepaid && !rates.Take(peer.LimitKey)) {
+        return {http::status::too_many_requests,
+                ErrorBody("RATE_LIMITED", "Too many requests from this address; try again in a minute.")};
+    }
+    if (header.method() == http::verb::get && path == Backend::kLookupPath)
+        return {.Body = Backend::EnvironmentAnswer()};
+    if (header.method() != http::verb::post || path != kApiPath)
+        return Refusal(http::status::not_found, "Requests are posted to /api.");
+    const auto type = header[http::field::content_type];
+    if (!IsJson({type.data(), type.size()}))
+        return Refusal(http::status::unsupported_media_type, "The content type must be application/json.");
+    return {};
+}
+
+/// Runs the work on the worker pool and resumes the caller on its own executor with the result.
+asio::awaitable<std::string> OnWorkers(asio::thread_pool& workers, std::function<std::string()> work) {
+    return asio::async_initiate<decltype(use_awaitable), void(std::string)>(
+        [&workers, work = std::move(work)](auto handler) mutable {
+            asio::post(workers, [handler = std::move(handler), work = std::move(work)]() mutable {
+                std::string result = work();
+                const auto executor = asio::get_associated_executor(handler);
+                asio::dispatch(executor, [handler = std::move(handler), result = std::move(result)]() mutable {
+                    handler(std::move(result));
+                });
+            });
+        },
+        use_awaitable);
+}
+
+/// Counts a request as under way for as long as it lives.
+struct UnderWay {
+    explicit UnderWay(std::atomic<int>& count) : count(count) { ++count; }
+    UnderWay(const UnderWay&) = delete;
+    UnderWay& operator=(const UnderWay&) = delete;
+    ~UnderWay() { --count; }
+    std::atomic<int>& count;
+};
+
+template <typename Stream>
+auto& Transport(Stream& stream) {
+    return beast::get_lowest_layer(stream);
+}
+
+// Closing with the client's bytes unread would reset the connection, and the client could lose the answer.
+template <typename Stream>
+asio::awaitable<void> Linger(Stream& stream) {
+    error_code error;
+    if constexpr (std::is_same_v<Stream, beast::tcp_stream>)
+        stream.socket().shutdown(asio::socket_base::shutdown_send, error);
+    Transport(stream).expires_after(kLingerTime);
+    std::array<char, 16 << 10> discarded{};
+    for (size_t total = 0; !error && total < kMaxLingerBytes;)
+        total += co_await stream.async_read_some(asio::buffer(discarded), asio::redirect_error(use_awaitable, error));
+}
+
+template <typename Stream>
+asio::awaitable<void> Close(Stream& stream) {
+    error_code error;
+    if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+        stream.socket().shutdown(asio::socket_base::shutdown_send, error);
+    } else {
+        Transport(stream).expires_after(kLingerTime);
+        co_await stream.async_shutdown(asio::redirect_error(use_awaitable, error));
+    }
+}
+
+/// Answers the request whose header has been read, and says whether the connection may carry another.
+template <typename Stream>
+asio::awaitable<bool> Answer(Stream& stream, beast::flat_buffer& buffer,
+                             http::request_parser<http::string_body>& parser, const Peer& peer, Venue& venue,
+                             bool prepaid) {
+    const UnderWay underWay(venue.UnderWay);
+    Verdict verdict = Screen(parser.get().base(), peer, venue.Rates, prepaid);
+    error_code error;
+    if (verdict.Status == http::status::ok && beast::iequals(parser.get()[http::field::expect], "100-continue")) {
+        http::response<http::empty_body> proceed(http::status::continue_, parser.get().version());
+        co_await http::async_write(stream, proceed, asio::redirect_error(use_awaitable, error));
+    }
+    if (!error) co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+    if (error == http::error::body_limit) {
+        verdict = Refusal(http::status::payload_too_large, "The request is too large.");
+    } else if (error == beast::error::timeout || error == asio::error::operation_aborted) {
+        co_return false;  // The connection is closed already.
+    } else if (error) {
+        verdict = Refusal(http::status::bad_request, "The request was cut short.");
+    } else if (verdict.Status == http::status::ok && verdict.Body.empty()) {
+        verdict.Body = co_await OnWorkers(venue.Workers, [&venue, &parser, &peer] {
+            return venue.Backend.Answer(parser.get().body(), peer.Address);
+        });
+    }
+
+    const bool complete = !error;
+    Response response(verdict.Status, parser.get().version());
+    response.set(http::field::content_type, kJsonType);
+    response.body() = std::move(verdict.Body);
+    const bool keepAlive =
+        complete && verdict.Status == http::status::ok && parser.get().keep_alive() && !venue.Draining;
+    response.keep_alive(keepAlive);
+    if (!keepAlive) response.set(http::field::connection, "close");
+    response.prepare_payload();
+    Transport(stream).expires_after(venue.RequestTime);
+    co_await http::async_write(stream, response, asio::redirect_error(use_awaitable, error));
+    if (!error && !complete) co_await Linger(stream);
+    co_return !error && keepAlive;
+}
+
+/// Answers a request that cannot be read any further, and closes the connection.
+template <typename Stream>
+asio::awaitable<void> Refuse(Stream& stream, http::status status, std::string_view message, Venue& venue) {
+    Response response(status, 11);
+    response.set(http::field::content_type, kJsonType);
+    response.set(http::field::connection, "close");
+    response.body() = ErrorBody("BAD_REQUEST", message);
+    response.prepare_payload();
+    Transport(stream).expires_after(venue.RequestTime);
+    error_code error;
+    co_await http::async_write(stream, response, asio::redirect_error(use_awaitable, error));
+    if (!error) co_await Linger(stream);
+}
+
+bool IsGone(const error_code& error) {
+    return !error ? false
+                  : error == http::error::end_of_stream || error == beast::error::timeout ||
+                        error == asio::error::operation_aborted || error == asio::ssl::error::stream_truncated ||
+                        error.category() == asio::error::get_system_category();
+}
+
+template <typename Stream>
+asio::awaitable<void> Serve(Stream& stream, const Peer& peer, Venue& venue, bool prepaid) {
+    beast::flat_buffer buffer;
+    for (bool more = true; more;) {
+        http::request_parser<http::string_body> parser;
+        parser.header_limit(kMaxHeaderBytes);
+        parser.body_limit(Backend::kMaxRequestBytes);
+        error_code error;
+        co_await http::async_read_header(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+        if (IsGone(error)) co_return;
+        if (error == http::error::body_limit) {
+            co_return co_await Refuse(stream, http::status::payload_too_large, "The request is too large.", venue);
+        }
+        if (error) {
+            co_return co_await Refuse(stream, http::status::bad_request, "The request is not well-formed HTTP.", venue);
+        }
+        more = co_await Answer(stream, buffer, parser, peer, venue, std::exchange(prepaid, false));
+        // A connection kept open for another request gets the same time for it as a new one.
+        Transport(stream).expires_after(venue.RequestTime);
+    }
+    co_await Close(stream);
+}
+
+}  // namespace
+
+asio::awaitable<void> ServeConnection(asio::ip::tcp::socket socket, Peer peer, Venue& venue,
+                                      ConnectionLimits::Place place, bool prepaid) {
+    [[maybe_unused]] const ConnectionLimits::Place held = std::move(place);
+    error_code ignored;
+    std::ignore = socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+    beast::tcp_stream transport(std::move(socket));
+    transport.expires_after(venue.RequestTime);
+    if (!venue.Tls) {
+        co_await Serve(transport, peer, venue, prepaid);
+        co_return;
+    }
+    beast::ssl_stream<beast::tcp_stream> stream(std::move(transport), *venue.Tls);
+    error_code error;
+    co_await stream.async_handshake(asio::ssl::stream_base::server, asio::redirect_error(use_awaitable, error));
+    if (!error) co_await Serve(stream, peer, venue, prepaid);
+}
+
+}  // namespace Server::Net
