@@ -124,9 +124,12 @@ TEST_F(HostileClientTest, CapsConnectionsPerAddressAndInAll) {
         EXPECT_TRUE(served("127.0.0.2"));
     }
     ASSERT_TRUE(Eventually([&] { return server.OpenConnections() == 0; }));
+    // A crowd of addresses, each within its own cap, fills the server and keeps it full; a newcomer still gets in,
+    // in place of the connection that has waited longest without a request.
     const Siege crowd(server.Url(), 20, 0, 20);
     ASSERT_TRUE(Eventually([&] { return server.OpenConnections() == 10; }));
-    EXPECT_FALSE(served("127.0.0.2"));
+    for (const char* newcomer : {"127.0.0.2", "127.0.0.3", "127.0.0.4"}) EXPECT_TRUE(served(newcomer)) << newcomer;
+    EXPECT_LE(server.OpenConnections(), 10);
 }
 
 TEST_F(HostileClientTest, SlowsDownOneAddressWithoutTouchingAnother) {
