@@ -21,6 +21,9 @@ using Response = http::response<http::string_body>;
 constexpr std::string_view kApiPath = "/api";
 constexpr const char* kJsonType = "application/json";
 constexpr size_t kMaxHeaderBytes = 16 << 10;
+/// Of a request's bytes held at once while it is read. Body bytes move on into the body as they come; this bounds
+/// what must be whole before it can be read, such as a chunk's line with its extensions, or the trailer fields.
+constexpr size_t kMaxBufferedBytes = 64 << 10;
 constexpr auto kLingerTime = std::chrono::seconds(2);
 constexpr size_t kMaxLingerBytes = 1 << 20;
 
@@ -127,7 +130,7 @@ asio::awaitable<bool> Answer(Stream& stream, beast::flat_buffer& buffer,
         co_await http::async_write(stream, proceed, asio::redirect_error(use_awaitable, error));
     }
     if (!error) co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
-    if (error == http::error::body_limit) {
+    if (error == http::error::body_limit || error == http::error::buffer_overflow) {
         verdict = Refusal(http::status::payload_too_large, "The request is too large.");
     } else if (error == beast::error::timeout || error == asio::error::operation_aborted) {
         co_return false;  // The connection is closed already.
@@ -200,7 +203,7 @@ bool IsGone(const error_code& error) {
 template <typename Stream>
 asio::awaitable<void> Serve(Stream& stream, const Peer& peer, Venue& venue, ConnectionLimits::Place& place,
                             bool prepaid) {
-    beast::flat_buffer buffer;
+    beast::flat_buffer buffer(kMaxBufferedBytes);
     for (bool more = true; more;) {
         place.Waiting();
         http::request_parser<http::string_body> parser;
