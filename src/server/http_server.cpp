@@ -91,10 +91,18 @@ struct HttpServer::State {
             // Closed at once: an answer would cost a TLS handshake, the very work that a flood wants from us. A
             // connection pays for its first request here, so that opening and closing is limited like asking; over
             // plain HTTP, where answering is cheap, one past the rate still hears why.
-            std::optional<Net::ConnectionLimits::Place> place = limits.Enter(peer.LimitKey);
-            if (!place) continue;
-            const bool paid = rates.Take(peer.LimitKey);
-            if (!paid && tls) continue;
+            bool paid = false;
+            std::optional<Net::ConnectionLimits::Place> place = [&]() -> std::optional<Net::ConnectionLimits::Place> {
+                if (auto entered = limits.Enter(peer.LimitKey)) {
+                    paid = rates.Take(peer.LimitKey);
+                    return entered;
+                }
+                // All taken: one that can pay closes the connection that has waited longest for a request, so that
+                // a crowd of silent connections from many addresses cannot shut everyone out.
+                paid = rates.Take(peer.LimitKey);
+                return paid ? limits.Enter(peer.LimitKey, true) : std::nullopt;
+            }();
+            if (!place || (!paid && tls)) continue;
             const auto executor = socket.get_executor();
             asio::co_spawn(executor,
                            Net::ServeConnection(std::move(socket), std::move(peer), *venue, std::move(*place), paid),

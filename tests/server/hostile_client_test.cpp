@@ -34,6 +34,12 @@ int CountConnectionHeaders(const std::string& head) {
     return count;
 }
 
+std::string Repeat(const std::string& text, int times) {
+    std::string repeated;
+    for (int time = 0; time < times; ++time) repeated += text;
+    return repeated;
+}
+
 std::string RawPost(const std::string& extraHeaders, const std::string& body) {
     return "POST /api HTTP/1.1\r\nHost: test\r\n" + extraHeaders + "\r\n" + body;
 }
@@ -84,6 +90,11 @@ TEST_F(HostileClientTest, TurnsAwayWhatIsNotARequestForTheBackend) {
         {RawPost(json + "Transfer-Encoding: chunked\r\n",
                  chunk(justRight.substr(0, 9)) + chunk(justRight.substr(9)) + "0\r\n\r\n"),
          200, "NO_SESSION"},
+        // What must be whole before it can be read is held in memory, so it is capped like the body.
+        {RawPost(json + "Transfer-Encoding: chunked\r\n", "1;" + std::string(512 << 10, 'x') + "\r\n{\r\n0\r\n\r\n"),
+         413, "too large"},
+        {RawPost(json + "Transfer-Encoding: chunked\r\n", "0\r\n" + Repeat("X-Trailer: y\r\n", 40000) + "\r\n"), 413,
+         "too large"},
         {"GET /api HTTP/1.1\r\nHost: test\r\n\r\n", 404, "posted to /api"},
         {"POST /backend.db HTTP/1.1\r\nHost: test\r\n" + json + "Content-Length: 2\r\n\r\n{}", 404, "posted to /api"},
         {"GET /default/GetVexelLiveEndpoint?version=1.0.0 HTTP/1.1\r\nHost: test\r\n\r\n", 200, "LIVE"},
@@ -124,9 +135,12 @@ TEST_F(HostileClientTest, CapsConnectionsPerAddressAndInAll) {
         EXPECT_TRUE(served("127.0.0.2"));
     }
     ASSERT_TRUE(Eventually([&] { return server.OpenConnections() == 0; }));
+    // A crowd of addresses, each within its own cap, fills the server and keeps it full; a newcomer still gets in,
+    // in place of the connection that has waited longest without a request.
     const Siege crowd(server.Url(), 20, 0, 20);
     ASSERT_TRUE(Eventually([&] { return server.OpenConnections() == 10; }));
-    EXPECT_FALSE(served("127.0.0.2"));
+    for (const char* newcomer : {"127.0.0.2", "127.0.0.3", "127.0.0.4"}) EXPECT_TRUE(served(newcomer)) << newcomer;
+    EXPECT_LE(server.OpenConnections(), 10);
 }
 
 TEST_F(HostileClientTest, SlowsDownOneAddressWithoutTouchingAnother) {

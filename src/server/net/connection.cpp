@@ -21,6 +21,9 @@ using Response = http::response<http::string_body>;
 constexpr std::string_view kApiPath = "/api";
 constexpr const char* kJsonType = "application/json";
 constexpr size_t kMaxHeaderBytes = 16 << 10;
+/// Of a request's bytes held at once while it is read. Body bytes move on into the body as they come; this bounds
+/// what must be whole before it can be read, such as a chunk's line with its extensions, or the trailer fields.
+constexpr size_t kMaxBufferedBytes = 64 << 10;
 constexpr auto kLingerTime = std::chrono::seconds(2);
 constexpr size_t kMaxLingerBytes = 1 << 20;
 
@@ -118,7 +121,7 @@ asio::awaitable<void> Close(Stream& stream) {
 template <typename Stream>
 asio::awaitable<bool> Answer(Stream& stream, beast::flat_buffer& buffer,
                              http::request_parser<http::string_body>& parser, const Peer& peer, Venue& venue,
-                             bool prepaid) {
+                             ConnectionLimits::Place& place, bool prepaid) {
     const UnderWay underWay(venue.UnderWay);
     Verdict verdict = Screen(parser.get().base(), peer, venue.Rates, prepaid);
     error_code error;
@@ -127,13 +130,14 @@ asio::awaitable<bool> Answer(Stream& stream, beast::flat_buffer& buffer,
         co_await http::async_write(stream, proceed, asio::redirect_error(use_awaitable, error));
     }
     if (!error) co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
-    if (error == http::error::body_limit) {
+    if (error == http::error::body_limit || error == http::error::buffer_overflow) {
         verdict = Refusal(http::status::payload_too_large, "The request is too large.");
     } else if (error == beast::error::timeout || error == asio::error::operation_aborted) {
         co_return false;  // The connection is closed already.
     } else if (error) {
         verdict = Refusal(http::status::bad_request, "The request was cut short.");
     } else if (verdict.Status == http::status::ok && verdict.Body.empty()) {
+        if (!place.Busy()) co_return false;  // Given up to a newcomer just as the request came whole.
         verdict.Body = co_await OnWorkers(venue.Workers, [&venue, &parser, &peer] {
             return venue.Backend.Answer(parser.get().body(), peer.Address);
         });
@@ -168,6 +172,27 @@ asio::awaitable<void> Refuse(Stream& stream, http::status status, std::string_vi
     if (!error) co_await Linger(stream);
 }
 
+/// Lets a newcomer close the connection while it waits. The closing runs on the connection's own strand, and only
+/// while the transport still lives, since this dies before it.
+class Shedding {
+public:
+    Shedding(ConnectionLimits::Place& place, beast::tcp_stream& transport)
+        : place(place), alive(std::make_shared<beast::tcp_stream*>(&transport)) {
+        place.OnShed([executor = transport.get_executor(), weak = std::weak_ptr(alive)] {
+            asio::post(executor, [weak] {
+                if (const auto transport = weak.lock()) (*transport)->close();
+            });
+        });
+    }
+    Shedding(const Shedding&) = delete;
+    Shedding& operator=(const Shedding&) = delete;
+    ~Shedding() { place.OnShed(nullptr); }
+
+private:
+    ConnectionLimits::Place& place;
+    std::shared_ptr<beast::tcp_stream*> alive;
+};
+
 bool IsGone(const error_code& error) {
     return !error ? false
                   : error == http::error::end_of_stream || error == beast::error::timeout ||
@@ -176,9 +201,11 @@ bool IsGone(const error_code& error) {
 }
 
 template <typename Stream>
-asio::awaitable<void> Serve(Stream& stream, const Peer& peer, Venue& venue, bool prepaid) {
-    beast::flat_buffer buffer;
+asio::awaitable<void> Serve(Stream& stream, const Peer& peer, Venue& venue, ConnectionLimits::Place& place,
+                            bool prepaid) {
+    beast::flat_buffer buffer(kMaxBufferedBytes);
     for (bool more = true; more;) {
+        place.Waiting();
         http::request_parser<http::string_body> parser;
         parser.header_limit(kMaxHeaderBytes);
         parser.body_limit(Backend::kMaxRequestBytes);
@@ -191,7 +218,7 @@ asio::awaitable<void> Serve(Stream& stream, const Peer& peer, Venue& venue, bool
         if (error) {
             co_return co_await Refuse(stream, http::status::bad_request, "The request is not well-formed HTTP.", venue);
         }
-        more = co_await Answer(stream, buffer, parser, peer, venue, std::exchange(prepaid, false));
+        more = co_await Answer(stream, buffer, parser, peer, venue, place, std::exchange(prepaid, false));
         // A connection kept open for another request gets the same time for it as a new one.
         Transport(stream).expires_after(venue.RequestTime);
     }
@@ -202,19 +229,21 @@ asio::awaitable<void> Serve(Stream& stream, const Peer& peer, Venue& venue, bool
 
 asio::awaitable<void> ServeConnection(asio::ip::tcp::socket socket, Peer peer, Venue& venue,
                                       ConnectionLimits::Place place, bool prepaid) {
-    [[maybe_unused]] const ConnectionLimits::Place held = std::move(place);
+    ConnectionLimits::Place held = std::move(place);
     error_code ignored;
     std::ignore = socket.set_option(asio::ip::tcp::no_delay(true), ignored);
     beast::tcp_stream transport(std::move(socket));
     transport.expires_after(venue.RequestTime);
     if (!venue.Tls) {
-        co_await Serve(transport, peer, venue, prepaid);
+        const Shedding shedding(held, transport);
+        co_await Serve(transport, peer, venue, held, prepaid);
         co_return;
     }
     beast::ssl_stream<beast::tcp_stream> stream(std::move(transport), *venue.Tls);
+    const Shedding shedding(held, stream.next_layer());
     error_code error;
     co_await stream.async_handshake(asio::ssl::stream_base::server, asio::redirect_error(use_awaitable, error));
-    if (!error) co_await Serve(stream, peer, venue, prepaid);
+    if (!error) co_await Serve(stream, peer, venue, held, prepaid);
 }
 
 }  // namespace Server::Net
