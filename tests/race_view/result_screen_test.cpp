@@ -1,4 +1,6 @@
 #include "engine/automation/screen_query.h"
+#include "engine/input/input.h"
+#include "engine/ui/rect_transform.h"
 #include "hud_race.h"
 #include "menus/flow/battle_result_state.h"
 #include "menus/presentation/result_figures.h"
@@ -76,6 +78,24 @@ TEST_F(ResultScreen, AChestForAPlaceWithoutAMarkerIsReportedOnce) {
     host.RunUntil([] { return false; }, 1);
     EXPECT_THAT(log.Errors, testing::ElementsAre("Invalid placement value"));
     EXPECT_FALSE(Engine::ScreenQuery::ShowsText("New chest"));
+}
+
+// A player who drifts to the line is still tapping where Continue comes to rest. Those taps must not skip the result
+// before it has been seen; a tap once it has settled still leaves.
+TEST_F(ResultScreen, TapsMeantForTheRaceDoNotSkipTheResult) {
+    Finish("TRACK_CANYONLEAP");
+    ASSERT_TRUE(host.RunUntil([&] { return screen.Object().ActiveSelf(); }, 60));
+    Play("wait 1.45");  // Continue has come to rest.
+
+    const Engine::Vec2 continuePoint = Engine::Ui::ScreenRectOf(*Engine::Ref(screen.Object().FindDescendant("LeaveResult"))).Center();
+    Engine::Input::Current().BeginTouch(101, continuePoint);
+    Play("wait 0.05");
+    Engine::Input::Current().EndTouch(101);
+    Play("wait 0.1");
+    EXPECT_TRUE(screen.Object().ActiveSelf()) << "a tap meant for the race left the result";
+
+    Play("tap Continue\nwait 0.5");
+    EXPECT_FALSE(screen.Object().ActiveSelf());
 }
 
 }  // namespace
