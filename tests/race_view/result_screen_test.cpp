@@ -87,7 +87,8 @@ TEST_F(ResultScreen, TapsMeantForTheRaceDoNotSkipTheResult) {
     ASSERT_TRUE(host.RunUntil([&] { return screen.Object().ActiveSelf(); }, 60));
     Play("wait 1.45");  // Continue has come to rest.
 
-    const Engine::Vec2 continuePoint = Engine::Ui::ScreenRectOf(*Engine::Ref(screen.Object().FindDescendant("LeaveResult"))).Center();
+    const Engine::Vec2 continuePoint =
+        Engine::Ui::ScreenRectOf(*Engine::Ref(screen.Object().FindDescendant("LeaveResult"))).Center();
     Engine::Input::Current().BeginTouch(101, continuePoint);
     Play("wait 0.05");
     Engine::Input::Current().EndTouch(101);
