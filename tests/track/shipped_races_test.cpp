@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_host.h"
+#include "app/headless/autopilot.h"
 #include "app/headless/headless_race.h"
 #include "core/game.h"
 #include "race/battle_player.h"
@@ -46,6 +47,32 @@ TEST(ShippedRaces, ResetsAfterTheFinishDoNotCount) {
     ASSERT_TRUE(report.Finished);
     EXPECT_EQ(report.Racers.at(0).Resets, 0);
     EXPECT_GT(host.GetGame().GetAvailableState<BattleState>()->Players().at(0)->Car->NumCarResets, 0);
+}
+
+// The timed run's counters stop a minute after the start, by the clock: not before it, not later, and what the car
+// rolls on under the finish camera adds nothing to its score.
+TEST(ShippedRaces, ATimedRunScoresTheRoadCoveredInItsMinute) {
+    GameHost host;
+    RequestRace(host, {.TrackID = "TRACK_MINUTEDASH"});
+    BattleState& race = *host.GetGame().GetAvailableState<BattleState>();
+    const Autopilot autopilot(race);
+    const auto raceTimeReaches = [&](float seconds) {
+        return host.RunUntil([&] { return race.RaceTimer() >= seconds; }, seconds + BattleState::StartingCountdown);
+    };
+    ASSERT_TRUE(raceTimeReaches(59.8f));
+    const BattlePlayer& racer = *race.Players().at(0);
+    ASSERT_TRUE(racer.CountersEnabled());
+    const float shortOfTheMinute = racer.TotalRoadDistance;
+
+    ASSERT_TRUE(raceTimeReaches(60.2f));
+    EXPECT_FALSE(racer.CountersEnabled());
+    const float atTheMinute = racer.LastTotalRoadDistance;
+    const float carAtTheMinute = racer.Car->CarDistance();
+    EXPECT_GT(atTheMinute, shortOfTheMinute);
+
+    ASSERT_TRUE(host.RunUntil([&] { return race.BattleFinished(); }, 10));
+    EXPECT_EQ(host.GetGame().BattleResult.RoadDistance, atTheMinute);
+    EXPECT_GT(racer.Car->CarDistance() - carAtTheMinute, 50) << "the car rolls on after the freeze";
 }
 
 }  // namespace
