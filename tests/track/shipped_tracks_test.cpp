@@ -14,8 +14,10 @@ TEST(ShippedTracks, HaveOneSmoothRoadThatStartsLevel) {
     for (const std::string& id : ShippedTrackIDs()) {
         SCOPED_TRACE(id);
         const std::vector<RoadPiece>& road = ShippedRoad(id);
+        // A run against the clock needs more road than the fastest car covers in its minute.
+        const float longest = id == "TRACK_MINUTEDASH" ? 7500 : 4200;
         EXPECT_GT(RoadUtil::TotalDistance(road), 1300);
-        EXPECT_LT(RoadUtil::TotalDistance(road), 4200);
+        EXPECT_LT(RoadUtil::TotalDistance(road), longest);
         for (std::size_t i = 1; i < road.size(); ++i) {
             const RoadPiece& before = road[i - 1];
             const RoadPiece& piece = road[i];
