@@ -1,4 +1,6 @@
+#include "app/headless/autopilot.h"
 #include "hud_race.h"
+#include "race/battle_event_broker.h"
 #include "race/input/battle_input.h"
 #include "vehicle/car/bullet_car_physics.h"
 
@@ -59,6 +61,46 @@ TEST_P(JumpChallenge, AFailedGoStartsAgainFromAStandstillAtTheStartAndCountsAfre
 INSTANTIATE_TEST_SUITE_P(CanyonLeap, JumpChallenge,
                          testing::Values(FailedGo{"FallsShort", false, 1}, FailedGo{"RollsBack", true, 0}),
                          [](const auto& info) { return info.param.Name; });
+
+// Canyon Leap scores the spot where the car first touches down, so the car stays on it and the finish camera never
+// comes; Moon Shot lets it roll out under the chase camera before the finish camera swings round.
+TEST_F(HudRace, AJumpChallengeEndsAtItsOwnPaceAfterTheLanding) {
+    const struct {
+        const char* Track;
+        std::optional<float> FinishCameraSecs;  ///< After the landing.
+        float EndSecs;
+        bool StaysWhereItLands;
+    } cases[] = {{"TRACK_CANYONLEAP", std::nullopt, 2, true}, {"TRACK_MOONSHOT", 1.2f, 3.5f, false}};
+    for (const auto& [track, finishCameraSecs, endSecs, staysWhereItLands] : cases) {
+        SCOPED_TRACE(track);
+        RequestRace(host, {.TrackID = track});
+        player.RunFrames(1);
+        ASSERT_TRUE(host.RunUntil([&] { return race.BattleStarted(); }, 10));
+        const Autopilot pilot(race);
+        const BulletCarPhysics& car = *Racer().Car;
+        // The counters freeze as the car lands.
+        ASSERT_TRUE(host.RunUntil([&] { return Racer().CountersEnabled(); }, 60));
+        ASSERT_TRUE(host.RunUntil([&] { return !Racer().CountersEnabled(); }, 60));
+        const float landedAt = car.CarDistance();
+        std::optional<float> finishCameraAfter;
+        float travelled = 0;
+        int frames = 0;
+        for (; !BattleEventBroker::GameShouldEnd && frames < 10 * 60; ++frames) {
+            if (BattleEventBroker::ShowOrbitCamera && !finishCameraAfter) finishCameraAfter = frames / 60.0f;
+            travelled = std::max(travelled, std::abs(car.CarDistance() - landedAt));
+            host.App().Step();
+        }
+        constexpr float kFrame = 1.0f / 60;
+        EXPECT_NEAR(frames / 60.0f, endSecs, 2 * kFrame);
+        EXPECT_EQ(finishCameraAfter.has_value(), finishCameraSecs.has_value());
+        if (finishCameraAfter && finishCameraSecs) {
+            EXPECT_NEAR(*finishCameraAfter, *finishCameraSecs, 2 * kFrame);
+        }
+        EXPECT_EQ(travelled < 1, staysWhereItLands) << travelled << " m after the landing";
+        hub.QuitBattleClicked();
+        Play("wait 0.5");
+    }
+}
 
 }  // namespace
 }  // namespace Brimvale
