@@ -6,32 +6,53 @@ namespace {
 
 using Mode = MenuManager::AirTimeTracker::UpdateMode;
 
-/// Seconds of a figure shown as "Air time m:ss.cc".
-float AirTimeSeconds(const std::string& text) {
+/// Seconds of a figure shown as "m:ss.cc", after any words.
+float SecondsShown(const std::string& text) {
     const std::size_t colon = text.rfind(':');
     return colon == std::string::npos ? -1
                                       : std::stof(text.substr(colon - 1, 1)) * 60 + std::stof(text.substr(colon + 1));
 }
 
 // Frames of four ticks, the most one frame may run, give a bounce every chance to take the flight's place.
-TEST_F(HudRace, ACircuitJumpShowsTheFlightsAirTimeEvenInSlowFrames) {
+TEST_F(HudRace, ACircuitJumpShowsItsWordsAndFiguresOnceALapEvenInSlowFrames) {
     StartRacing("TRACK_JURASSICTRACK");
     const Autopilot pilot(race);
-    const auto airTime = std::ranges::find_if(hub.AirTimeTrackers, [](const MenuManager::AirTimeTracker& tracker) {
-        return tracker.Name == "Landing" && tracker.updateMode == Mode::OnFlightEnd;
-    });
-    ASSERT_NE(airTime, hub.AirTimeTrackers.end());
+    const auto tracker = [&](const char* name, Mode mode) {
+        const auto found = std::ranges::find_if(hub.AirTimeTrackers, [&](const MenuManager::AirTimeTracker& each) {
+            return each.Name == name && each.updateMode == mode;
+        });
+        return found == hub.AirTimeTrackers.end() ? nullptr : &*found;
+    };
+    const MenuManager::AirTimeTracker* airborne = tracker("TakeOff", Mode::OnFlightStart);
+    const MenuManager::AirTimeTracker* road = tracker("TakeOff", Mode::OnRoadEnd);
+    const MenuManager::AirTimeTracker* airTime = tracker("Landing", Mode::OnFlightEnd);
+    ASSERT_TRUE(airborne && road && airTime);
 
-    std::vector<float> shown;
-    bool wasShowing = false;
+    std::vector<float> airTimes;
+    std::vector<float> roadAtTouchdown;
+    int airborneShown = 0;
+    bool wasAirborne = false;
+    bool wasShowingAirTime = false;
     for (int frame = 0; frame < 60 * 60 && !race.BattleFinished(); ++frame) {
         host.App().Step(4 * Engine::Application::kFrameSeconds);
-        const bool showing = airTime->container->ActiveInHierarchy();
-        if (showing && !wasShowing) shown.push_back(AirTimeSeconds(airTime->durationValue->Text()));
-        wasShowing = showing;
+        if (frame == 1) {
+            EXPECT_LT(Racer().RoadDuration, 0.5f) << "the countdown counted as time on the road";
+        }
+        const bool isAirborne = airborne->container->ActiveInHierarchy();
+        airborneShown += isAirborne && !wasAirborne;
+        wasAirborne = isAirborne;
+        const bool showingAirTime = airTime->container->ActiveInHierarchy();
+        if (showingAirTime && !wasShowingAirTime) {
+            airTimes.push_back(SecondsShown(airTime->durationValue->Text()));
+            roadAtTouchdown.push_back(SecondsShown(road->durationValue->Text()));
+        }
+        wasShowingAirTime = showingAirTime;
     }
-    ASSERT_EQ(shown.size(), 2U) << "once a lap";
-    for (const float seconds : shown) EXPECT_GT(seconds, 0.6f) << "a hop or a bounce rather than the flight";
+    EXPECT_EQ(airborneShown, 2) << "once a lap, and never for a bounce";
+    ASSERT_EQ(airTimes.size(), 2U) << "once a lap";
+    for (const float seconds : airTimes) EXPECT_GT(seconds, 0.6f) << "a hop or a bounce rather than the flight";
+    // The road panel, up since the take-off, counts again from the touchdown.
+    for (const float seconds : roadAtTouchdown) EXPECT_LT(seconds, 0.2f);
 }
 
 }  // namespace
