@@ -158,6 +158,21 @@ TEST_F(HudRace, QuittingAtAnyMomentLeavesNothingForTheNextRace) {
     }
 }
 
+TEST_F(HudRace, EachLessonsSpotlightSitsOnItsPedal) {
+    hub.TutorialEnabled = true;
+    Start("TRACK_FREEWAYFEVER");
+    const Engine::GameObject& hud = hub.battle->Object();
+    const auto offset = [&](std::string_view spotlight, std::string_view pedal) {
+        const Engine::GameObject* controls = hud.FindDescendant("Controls");
+        return glm::length(Engine::Ui::ScreenRectOf(*hud.FindDescendant(spotlight)).Center() -
+                           Engine::Ui::ScreenRectOf(*controls->Find(pedal)).Center());
+    };
+    Play("wait-text \"Step on the gas\"");
+    EXPECT_LT(offset("AtGas", "Gas"), 1);
+    Play("hold Gas\nwait-text \"Drift through\" 60");
+    EXPECT_LT(offset("AtBrake", "Brake"), 1);
+}
+
 TEST(NameTagSpacing, OfTagsThatMeetTheNearerStaysAndTheOtherComesBackOnlyWellClear) {
     using Place = NameTagSpacing::Place;
     const auto at = [](float left, float depth, bool shown) {
