@@ -4,6 +4,7 @@
 #include "app/headless/autopilot.h"
 #include "app/headless/headless_race.h"
 #include "core/game.h"
+#include "race/battle_event_broker.h"
 #include "race/battle_player.h"
 #include "race/battle_state.h"
 #include "support/shipped_tracks.h"
@@ -50,7 +51,7 @@ TEST(ShippedRaces, ResetsAfterTheFinishDoNotCount) {
 }
 
 // The timed run's counters stop a minute after the start, by the clock: not before it, not later, and what the car
-// rolls on under the finish camera adds nothing to its score.
+// rolls on under the finish camera, which swings round it at the same moment, adds nothing to its score.
 TEST(ShippedRaces, ATimedRunScoresTheRoadCoveredInItsMinute) {
     GameHost host;
     RequestRace(host, {.TrackID = "TRACK_MINUTEDASH"});
@@ -62,10 +63,12 @@ TEST(ShippedRaces, ATimedRunScoresTheRoadCoveredInItsMinute) {
     ASSERT_TRUE(raceTimeReaches(59.8f));
     const BattlePlayer& racer = *race.Players().at(0);
     ASSERT_TRUE(racer.CountersEnabled());
+    EXPECT_FALSE(BattleEventBroker::ShowOrbitCamera);
     const float shortOfTheMinute = racer.TotalRoadDistance;
 
     ASSERT_TRUE(raceTimeReaches(60.2f));
     EXPECT_FALSE(racer.CountersEnabled());
+    EXPECT_TRUE(BattleEventBroker::ShowOrbitCamera);
     const float atTheMinute = racer.LastTotalRoadDistance;
     const float carAtTheMinute = racer.Car->CarDistance();
     EXPECT_GT(atTheMinute, shortOfTheMinute);
