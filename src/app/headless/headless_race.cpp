@@ -23,7 +23,7 @@ namespace {
 constexpr const char* kPlayerName = "Driver";
 constexpr float kLongestRequestSecs = 20;
 constexpr float kLongestRaceSecs = kMostRaceSeconds + BattleState::StartingCountdown;
-constexpr int kLongestWaitForOthersTicks = 60 * kFramesPerSec;
+constexpr float kLongestWaitForOthersSecs = 60;
 
 template <typename T>
 T Await(GameHost& host, const Engine::Future<T>& request, const std::string& what) {
@@ -54,12 +54,12 @@ void SelectCar(Game& game, int carIndex) {
     owned.Set(carID, std::max(owned.AmountOrZero(carID), 1));
 }
 
-/// Ticks the logic alone, so that the result is not sent meanwhile.
-void LetOthersFinish(Game& game) {
-    for (int tick = 0; tick < kLongestWaitForOthersTicks; ++tick) {
-        if (std::ranges::all_of(game.Players, &BattlePlayer::Finished)) return;
-        game.GameState.Tick();
-    }
+/// Runs whole frames, as the result screen does: a track may count laps through the events of its road, which the
+/// race view raises.
+void LetOthersFinish(GameHost& host) {
+    const Game& game = host.GetGame();
+    host.RunUntil([&] { return std::ranges::all_of(game.Players, &BattlePlayer::Finished); },
+                  kLongestWaitForOthersSecs);
 }
 
 RacerReport ReportOn(const BattlePlayer& racer, const RaceObserver::Tally& tally) {
@@ -141,7 +141,7 @@ RaceReport RunRace(GameHost& host, const RaceRequest& request, std::optional<Aut
                       .Record = race.SerializeGhost()};
     if (report.Finished) {
         report.Result = game.BattleResult;
-        LetOthersFinish(game);
+        LetOthersFinish(host);
     }
     for (const auto& racer : race.Players())
         report.Racers.push_back(ReportOn(*racer, observer.Tallies.at(racer->Car->PlayerIndex)));

@@ -45,6 +45,12 @@ bool ClientEventManager::HandlesEvent(std::string_view eventID) const {
     return std::ranges::count(EventList, eventID, &ClientEvent::EventID) > 0;
 }
 
+bool ClientEventManager::CountsLap(std::string_view eventID) const {
+    return std::ranges::any_of(EventList, [&](const ClientEvent& event) {
+        return event.EventID == eventID && event.PlayerEnteredTrackEvent.Calls("IncreaseLapCounter");
+    });
+}
+
 void ClientEventManager::OnEnable() {
     CurrentManager() = this;
 }

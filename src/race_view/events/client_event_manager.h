@@ -41,6 +41,7 @@ public:
 
     void Describe(Engine::Fields& f) override;
     bool HandlesEvent(std::string_view eventID) const override;
+    bool CountsLap(std::string_view eventID) const override;
 
     /// Set only while calls are being made.
     const std::optional<EventContext>& CurrentEventContext() const { return currentEventContext; }

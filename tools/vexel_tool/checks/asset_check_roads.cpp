@@ -5,12 +5,15 @@
 #include "core/game.h"
 #include "engine/base/crypto.h"
 #include "engine/base/files.h"
+#include "engine/scene/game_object.h"
 #include "race/ai/ai_data.h"
 #include "race/ai/hard_coded_ai_data_files.h"
 #include "race/ghost/battle_record.h"
 #include "race/i_battle_collectible.h"
 #include "server/config/configuration.h"
 #include "track/i_road_generator.h"
+#include "track/i_track_events.h"
+#include "track/track_data_manager.h"
 #include "track/road_util.h"
 #include "vehicle/tuning/car_configuration.h"
 #include "vexel_tool/checks/asset_check_parts.h"
@@ -33,7 +36,8 @@ constexpr const char* kRelearn = "; run vexel-tool learn-hints";
 
 struct Road {
     std::vector<RoadPiece> Pieces;
-    float LapLength = 0;
+    float Length = 0;     ///< All of it. A car may run on past the line of a road that does not close.
+    float LapLength = 0;  ///< To where a lap is counted, by which results are judged.
     int Laps = 0;
 };
 
@@ -41,7 +45,9 @@ std::optional<Road> RoadOf(const Game& game, const std::string& trackID) {
     const TrackConfiguration* track = game.FindTrackConfig(trackID);
     if (!track || !track->RoadGenerator) return std::nullopt;
     Road road{.Pieces = track->RoadGenerator()->Generate(), .Laps = track->Laps};
-    road.LapLength = RoadUtil::TotalDistance(road.Pieces);
+    road.Length = RoadUtil::TotalDistance(road.Pieces);
+    const Engine::GameObject* root = TrackDataManager::GetTrackRoot(trackID);
+    road.LapLength = LapDistance(road.Pieces, root ? root->GetComponent<ITrackEvents>() : nullptr);
     return road;
 }
 
@@ -54,18 +60,18 @@ bool IsScore(char c) {
 }
 
 /// Rows of whole cells, each an action and a score; line breaks carry no meaning.
-void CheckHintTable(const std::string& file, const std::string& text, float lapLength, AssetProblems& problems) {
+void CheckHintTable(const std::string& file, const std::string& text, float roadLength, AssetProblems& problems) {
     std::string cells;
     std::ranges::copy_if(text, std::back_inserter(cells), [](char c) { return c != '\n' && c != '\r'; });
     constexpr auto kRowChars = std::size_t{AIData::NumEntriesPerString} * std::size_t{AIData::NumBytesPerEntry};
     if (cells.size() % kRowChars != 0) problems.Add(file, "rows", "end in an incomplete row");
 
     const std::size_t rows = cells.size() / kRowChars;
-    const auto expected = static_cast<std::size_t>(lapLength / AIData::DistanceStepSize) + 1;
+    const auto expected = static_cast<std::size_t>(roadLength / AIData::DistanceStepSize) + 1;
     if (rows + kRowSlack < expected || rows > expected + kRowSlack) {
         problems.Add(
             file, "rows",
-            fmt::format("are {} for a lap of {:.0f} m, which needs {}{}", rows, lapLength, expected, kRelearn));
+            fmt::format("are {} for a road of {:.0f} m, which needs {}{}", rows, roadLength, expected, kRelearn));
     }
     std::size_t learned = 0;
     for (std::size_t row = 0; row < rows; ++row) {
@@ -87,7 +93,7 @@ void CheckHintTable(const std::string& file, const std::string& text, float lapL
     }
 }
 
-/// Why a record no longer fits its road, if it does not: it must keep within a lap and end at the finish.
+/// Why a record no longer fits its road, if it does not: it must keep to the road and end at the finish.
 std::optional<std::string> StaleReason(const std::vector<std::uint8_t>& bytes, const Road& road) {
     BattleRecord record("", "", "", 0, 0, bytes);
     try {
@@ -109,19 +115,20 @@ std::optional<std::string> StaleReason(const std::vector<std::uint8_t>& bytes, c
         if (!sample) continue;
         flown = 0;
         const float distance = sample->TrackDistance;
-        if (distance > road.LapLength + kFinishSlack) {
-            return fmt::format("it reaches {:.0f} m into a lap of {:.0f} m", distance, road.LapLength);
+        if (distance > road.Length + kFinishSlack) {
+            return fmt::format("it reaches {:.0f} m along a road of {:.0f} m", distance, road.Length);
         }
         if (!previous) {
-            lapStart = distance > road.LapLength / 2 ? -road.LapLength : 0;  // It starts behind the line.
-        } else if (distance < *previous - road.LapLength / 2) {
-            lapStart += road.LapLength;
+            lapStart = distance > road.Length / 2 ? -road.Length : 0;  // It starts behind the line.
+        } else if (distance < *previous - road.Length / 2) {
+            lapStart += road.Length;
         }
         previous = distance;
         furthest = lapStart + distance;
     }
     // A record that ends in the air crosses the line in flight, and the flight is only known roughly.
-    const float finish = road.LapLength * static_cast<float>(road.Laps);
+    // Round a closed road the finish is the start; an open one is raced once, to its line.
+    const float finish = road.Length * static_cast<float>(road.Laps - 1) + road.LapLength;
     const float shortfall = finish - furthest;
     if (shortfall < -kFinishSlack || shortfall > kFinishSlack + kFlightUncertainty * flown) {
         return fmt::format("it ends at {:.0f} m, but the finish is at {:.0f} m", furthest, finish);
@@ -155,7 +162,7 @@ void CheckHintTables(const Game& game, const fs::path& root, AssetProblems& prob
             } else if (!road) {
                 problems.Add(file, "", fmt::format("is for {}, which is no track", trackID));
             } else {
-                CheckHintTable(file, Engine::ReadFile(root / file), road->LapLength, problems);
+                CheckHintTable(file, Engine::ReadFile(root / file), road->Length, problems);
             }
         }
     }
