@@ -95,8 +95,8 @@ TEST(CheckAssetsTest, EachKindOfFaultIsNamedWithItsFileAndField) {
          "race/visual_configuration.json: itemEffects.Flail: is missing"},
         {"a missing picture", [](const fs::path& root) { fs::remove(root / "pictures/cars/razorback.png"); },
          "CarConfigs/01_razorback.json: sprite: names no picture"},
-        {"a table far shorter than its lap", [&](const fs::path& root) { writeTable(root, {"Ca"}, rows / 2); },
-         std::string(kTable) + ": rows: are " + std::to_string(rows / 2) + " for a lap"},
+        {"a table far shorter than its road", [&](const fs::path& root) { writeTable(root, {"Ca"}, rows / 2); },
+         std::string(kTable) + ": rows: are " + std::to_string(rows / 2) + " for a road"},
         {"a hint outside the alphabet",
          [&](const fs::path& root) {
              writeTable(root, {"Ca", "Ca", "Ga", "Ca"});

@@ -2,6 +2,7 @@
 
 #include "support/math_assertions.h"
 #include "support/test_roads.h"
+#include "track/i_track_events.h"
 #include "track/view_frame.h"
 #include "track/world_configuration.h"
 
@@ -27,6 +28,20 @@ TEST(RoadUtil, FindsThePieceThatHoldsADistance) {
     }
     EXPECT_FALSE(DistanceToRoadPiece({}, 5, index, t));
     EXPECT_TRUE(IsNear(CalculateRoadMedianForDistance(road, 99), WorldConfig.Forward * 30));
+}
+
+TEST(RoadUtil, ALapRunsToTheLineOfAnOpenRoadAndRoundAClosedOne) {
+    struct LineEvents : ITrackEvents {
+        bool HandlesEvent(std::string_view) const override { return true; }
+        bool CountsLap(std::string_view eventID) const override { return eventID == "line"; }
+    } events;
+    std::vector<RoadPiece> road = StraightRoad(5, 10);
+    road[1].EventID = "pad";
+    road[3].EventID = road[4].EventID = "line";
+    EXPECT_FLOAT_EQ(LapDistance(road, &events), 30);
+    EXPECT_FLOAT_EQ(LapDistance(road, nullptr), 50);
+    road.back().ConnectToNext = true;  // Coming round to the start counts the lap, and a checkpoint would count twice.
+    EXPECT_FLOAT_EQ(LapDistance(road, &events), 50);
 }
 
 TEST(RoadUtil, BasisPutsACarOnTheRoadFacingForward) {

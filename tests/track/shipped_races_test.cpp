@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "app/game_host.h"
 #include "app/headless/autopilot.h"
 #include "app/headless/headless_race.h"
@@ -8,6 +11,8 @@
 #include "race/battle_player.h"
 #include "race/battle_state.h"
 #include "support/shipped_tracks.h"
+#include "track/i_track_events.h"
+#include "track/road_util.h"
 #include "vehicle/car/bullet_car_physics.h"
 
 namespace Brimvale {
@@ -76,6 +81,65 @@ TEST(ShippedRaces, ATimedRunScoresTheRoadCoveredInItsMinute) {
     ASSERT_TRUE(host.RunUntil([&] { return race.BattleFinished(); }, 10));
     EXPECT_EQ(host.GetGame().BattleResult.RoadDistance, atTheMinute);
     EXPECT_GT(racer.Car->CarDistance() - carAtTheMinute, 50) << "the car rolls on after the freeze";
+}
+
+// Sprintfield's road does not close: each car counts its one lap where it reaches the line, partway along, and the
+// finished cars run on and are held on the run-off, none of them coming to the end of the road and round to its start.
+TEST(ShippedRaces, ASprintIsDecidedAtItsLineForEveryRacerAndEndsOnTheRoad) {
+    constexpr float kLatestFinishPastTheLine = 4;  // Metres: a frame to count the lap, and a tick to see it.
+    GameHost host({.Seed = 1});
+    RequestRace(host, {.TrackID = "TRACK_SPRINTFIELD"});
+    BattleState& race = *host.GetGame().GetAvailableState<BattleState>();
+    const Autopilot autopilot(race, Autopilot::Style::Computer);
+    host.App().Step();
+    const float line = LapDistance(race.RoadPieces, ITrackEvents::Raced().Get());
+    const float end = RoadUtil::TotalDistance(race.RoadPieces);
+    ASSERT_GT(line, 2000);
+    ASSERT_GT(end, line + 400);
+
+    std::map<const BattlePlayer*, float> finishedAt;
+    float furthest = 0;
+    int mostLaps = 0;
+    const auto watch = [&] {
+        for (const auto& racer : race.Players()) {
+            const float distance = racer->Car->CarDistance();
+            furthest = std::max(furthest, distance);
+            mostLaps = std::max(mostLaps, racer->LapsCompleted());
+            if (!racer->Finished) {
+                EXPECT_LT(distance, line + kLatestFinishPastTheLine) << racer->Name;
+            } else if (!finishedAt.contains(racer.get())) {
+                finishedAt[racer.get()] = distance;
+            }
+        }
+        return finishedAt.size() == race.Players().size();
+    };
+    ASSERT_TRUE(host.RunUntil(watch, 120));
+    host.RunUntil([&] { return watch() && false; }, 180);  // As long as a player might look at the result.
+
+    std::vector<int> placements;
+    for (const auto& [racer, distance] : finishedAt) {
+        EXPECT_GE(distance, line) << racer->Name;
+        EXPECT_LT(distance, line + kLatestFinishPastTheLine) << racer->Name;
+        placements.push_back(racer->Placement);
+    }
+    std::ranges::sort(placements);
+    EXPECT_EQ(placements, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(mostLaps, 1);
+    EXPECT_LT(furthest, end - 20);
+}
+
+// The race tool lets the rivals finish after the player with the game's frames, which raise the road's events, and not
+// with the race's ticks alone: on a sprint those would carry them to the end of the road to count their lap there.
+TEST(ShippedRaces, TheRaceToolLetsASprintsRivalsFinishAtItsLine) {
+    GameHost host({.Seed = 1});
+    ASSERT_TRUE(RunRace(host, {.TrackID = "TRACK_SPRINTFIELD"}).Finished);
+    const BattleState& race = *host.GetGame().GetAvailableState<BattleState>();
+    const float line = LapDistance(race.RoadPieces, ITrackEvents::Raced().Get());
+    for (const auto& racer : race.Players()) {
+        EXPECT_GE(racer->Placement, 0) << racer->Name;
+        EXPECT_EQ(racer->LapsCompleted(), 1) << racer->Name;
+        EXPECT_GT(racer->Car->CarDistance(), line) << racer->Name;
+    }
 }
 
 }  // namespace

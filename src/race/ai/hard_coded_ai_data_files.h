@@ -8,10 +8,9 @@
 /// the program.
 namespace Brimvale::HardCodedAIDataFiles {
 
-inline constexpr std::array kTrackIds = {"TRACK_FREEWAYFEVER", "TRACK_SUNFRANCISCO", "TRACK_JURASSICTRACK",
-                                         "TRACK_CARROTVALLEY", "TRACK_SKYCIRCUIT",   "TRACK_SPACEYAM",
-                                         "TRACK_CRAZYTOWERS",  "TRACK_MONTECARLOS",  "TRACK_ARTTEST",
-                                         "TRACK_SPRINTFIELD"};
+inline constexpr std::array kTrackIds = {
+    "TRACK_FREEWAYFEVER", "TRACK_SUNFRANCISCO", "TRACK_JURASSICTRACK", "TRACK_CARROTVALLEY", "TRACK_SKYCIRCUIT",
+    "TRACK_SPACEYAM",     "TRACK_CRAZYTOWERS",  "TRACK_MONTECARLOS",   "TRACK_ARTTEST",      "TRACK_SPRINTFIELD"};
 
 inline constexpr std::array kCarAITypes = {"Generic",      "Jeep",           "Charger",        "Autobianchi",
                                            "GenericHeavy", "GenericCharger", "GenericEngland", "GenericBooster"};

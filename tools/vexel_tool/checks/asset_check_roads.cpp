@@ -13,8 +13,8 @@
 #include "server/config/configuration.h"
 #include "track/i_road_generator.h"
 #include "track/i_track_events.h"
-#include "track/track_data_manager.h"
 #include "track/road_util.h"
+#include "track/track_data_manager.h"
 #include "vehicle/tuning/car_configuration.h"
 #include "vexel_tool/checks/asset_check_parts.h"
 
