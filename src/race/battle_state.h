@@ -85,8 +85,9 @@ public:
 
     Brimvale::Game& Game;
     std::vector<RoadPiece> RoadPieces;
-    std::unique_ptr<RoadPath> OptimalPath;         ///< The racing line.
-    float TotalTrackDistance = 0;                  ///< Metres in one lap.
+    std::unique_ptr<RoadPath> OptimalPath;  ///< The racing line.
+    float TotalTrackDistance = 0;           ///< Metres in one lap.
+    float LapTrackDistance = 0;  ///< Metres to where a lap is counted: all of a road that closes, or a sprint's line.
     bool TutorialIsEnabled = false;                ///< Set by the race view: opponents wait for the player.
     ReusingQueue<Item::ItemEvent> ItemEventQueue;  ///< Drained by the race view.
 

@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "core/logging/logger.h"
 #include "core/util/name_generator.h"
+#include "engine/scene/scene.h"
 #include "race/ai/ai_battle_input.h"
 #include "race/ai/aidb.h"
 #include "race/battle_event_broker.h"
@@ -21,6 +22,7 @@
 #include "services/account/player_account_details.h"
 #include "services/level_up/car_level_up_manager.h"
 #include "track/i_road_generator.h"
+#include "track/i_track_events.h"
 #include "track/racing_line/road_path.h"
 #include "track/road_util.h"
 #include "vehicle/collision_object.h"
@@ -75,6 +77,8 @@ void BattleState::BuildTrack() {
     CreateRoadCollisionObjects(physics, RoadPieces);
     OptimalPath = std::make_unique<RoadPath>(GenerateOptimalPath(RoadPieces));
     TotalTrackDistance = RoadUtil::TotalDistance(RoadPieces);
+    // A race built without a scene has no track events, and its laps are counted at the start.
+    LapTrackDistance = LapDistance(RoadPieces, Engine::Scene::Exists() ? ITrackEvents::Raced().Get() : nullptr);
 }
 
 void BattleState::CreateRacers() {

@@ -59,7 +59,7 @@ void BattleState::HoldRacersOnGrid() {
 void BattleState::UpdateInputs() {
     const Utils::ProfilerFrame frame("Input");
     AIDB::Instance().Update(Game.TrackConfig.TrackID, Players(), kFixedTimeStepSec);
-    UpdateCarCatchUpStates(Players(), TotalTrackDistance);
+    UpdateCarCatchUpStates(Players(), LapTrackDistance, RoadPieces.back().ConnectToNext);
     for (const auto& racer : Players()) {
         racer->Input->Tick();
         if (racer->Input == localInput) LocalInputTicked(*localInput);

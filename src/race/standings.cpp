@@ -37,13 +37,16 @@ float PositionValue(const BattlePlayer& racer, const std::vector<RoadPiece>& roa
            static_cast<float>(racer.LapsCompleted() * std::ssize(roadPieces));
 }
 
-float DistanceWithLaps(const BulletCarPhysics& car, float totalTrackDistance) {
-    return car.CarDistance() + totalTrackDistance * static_cast<float>(car.LapsCompleted());
+/// Along the road from the start of the race. Past a sprint's line the road goes on, and a car's distance with it.
+float DistanceWithLaps(const BulletCarPhysics& car, float lapDistance, bool roadCloses) {
+    const float laps = roadCloses ? static_cast<float>(car.LapsCompleted()) : 0;
+    return car.CarDistance() + lapDistance * laps;
 }
 
-AICarCatchUpMode SolveCatchUpMode(const BulletCarPhysics& car, const Racers& racers, float totalTrackDistance) {
+AICarCatchUpMode SolveCatchUpMode(const BulletCarPhysics& car, const Racers& racers, float lapDistance,
+                                  bool roadCloses) {
     const float distance = car.CarDistance();
-    if (distance < kFairZoneAroundStartLine || distance > totalTrackDistance - kFairZoneAroundStartLine) {
+    if (distance < kFairZoneAroundStartLine || distance > lapDistance - kFairZoneAroundStartLine) {
         return AICarCatchUpMode::None;
     }
     std::optional<float> smallestLead;
@@ -54,7 +57,7 @@ AICarCatchUpMode SolveCatchUpMode(const BulletCarPhysics& car, const Racers& rac
         if (leadInLap != 0 && leadInLap > -kNearBehind && leadInLap < kNearAhead) return AICarCatchUpMode::None;
 
         const float lead =
-            DistanceWithLaps(car, totalTrackDistance) - DistanceWithLaps(*rival->Car, totalTrackDistance);
+            DistanceWithLaps(car, lapDistance, roadCloses) - DistanceWithLaps(*rival->Car, lapDistance, roadCloses);
         if (!smallestLead || std::abs(lead) < std::abs(*smallestLead)) smallestLead = lead;
     }
     return smallestLead ? CatchUpModeForLead(*smallestLead, car.AICatchUpMode) : AICarCatchUpMode::None;
@@ -93,11 +96,11 @@ float RacePositionSpeedBonus(int placesBehind, bool tutorial, bool mayCatchUp) {
     return tutorial || !mayCatchUp ? 0 : kSpeedBonusIncrementPerPlacementBehind * places;
 }
 
-void UpdateCarCatchUpStates(const Racers& racers, float totalTrackDistance) {
+void UpdateCarCatchUpStates(const Racers& racers, float lapDistance, bool roadCloses) {
     for (const auto& racer : racers) {
         BulletCarPhysics& car = *racer->Car;
         car.AICatchUpMode =
-            racer->ComputerDriver() ? SolveCatchUpMode(car, racers, totalTrackDistance) : AICarCatchUpMode::None;
+            racer->ComputerDriver() ? SolveCatchUpMode(car, racers, lapDistance, roadCloses) : AICarCatchUpMode::None;
     }
 }
 

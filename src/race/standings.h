@@ -19,8 +19,9 @@ void UpdateRacePositions(const Racers& racers, const std::vector<RoadPiece>& roa
 /// that is not a computer driver.
 float RacePositionSpeedBonus(int placesBehind, bool tutorial, bool mayCatchUp);
 
-/// Sets every car's AICatchUpMode from the gap to the nearest racer that is not a computer driver.
-void UpdateCarCatchUpStates(const Racers& racers, float totalTrackDistance);
+/// Sets every car's AICatchUpMode from the gap to the nearest racer that is not a computer driver. A lap runs so many
+/// metres to its line; only on a road that closes does a counted lap carry a car round to the start again.
+void UpdateCarCatchUpStates(const Racers& racers, float lapDistance, bool roadCloses);
 
 /// The mode for a computer driver with this lead in metres (negative: behind). A small gap keeps the current mode.
 AICarCatchUpMode CatchUpModeForLead(float lead, AICarCatchUpMode current);

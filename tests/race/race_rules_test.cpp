@@ -70,7 +70,19 @@ TEST(StandingsTest, TheCatchUpModeFollowsTheGapExceptInSightOrNearTheLine) {
     for (const auto& [player, computer, expected] : steps) {
         f.Racer(0).Car->ResetCarPosition({0, player}, false);
         f.Racer(1).Car->ResetCarPosition({0, computer}, false);
-        UpdateCarCatchUpStates(f.Game.Players, f.Race.TotalTrackDistance);
+        UpdateCarCatchUpStates(f.Game.Players, f.Race.TotalTrackDistance, true);
+        EXPECT_EQ(f.Racer(1).Car->AICatchUpMode, expected) << "at " << computer;
+    }
+
+    // As if the road did not close and its line were at 700 m: the line's fair zone is there, and a player who has
+    // crossed it is no lap further on.
+    const std::tuple<float, int, float, AICarCatchUpMode> sprint[] = {{500, 0, 680, None}, {720, 1, 620, CatchUpMinor}};
+    for (const auto& [player, laps, computer, expected] : sprint) {
+        f.Racer(0).Car->ResetCarPosition({0, player}, false);
+        f.Racer(1).Car->ResetCarPosition({0, computer}, false);
+        while (f.Racer(0).LapsCompleted() < laps) f.Racer(0).Car->IncreaseLapCounter();
+        f.Racer(1).Car->AICatchUpMode = None;
+        UpdateCarCatchUpStates(f.Game.Players, 700, false);
         EXPECT_EQ(f.Racer(1).Car->AICatchUpMode, expected) << "at " << computer;
     }
 }
