@@ -14,8 +14,9 @@ TEST(ShippedTracks, HaveOneSmoothRoadThatStartsLevel) {
     for (const std::string& id : ShippedTrackIDs()) {
         SCOPED_TRACE(id);
         const std::vector<RoadPiece>& road = ShippedRoad(id);
-        // A run against the clock needs more road than the fastest car covers in its minute.
-        const float longest = id == "TRACK_MINUTEDASH" ? 7500 : 4200;
+        // A run against the clock needs more road than the fastest car covers in its minute, and a sprint a long road
+        // past its line for the finished cars to race on while the result is read.
+        const float longest = id == "TRACK_MINUTEDASH" || id == "TRACK_SPRINTFIELD" ? 7500 : 4200;
         EXPECT_GT(RoadUtil::TotalDistance(road), 1300);
         EXPECT_LT(RoadUtil::TotalDistance(road), longest);
         for (std::size_t i = 1; i < road.size(); ++i) {
