@@ -12,6 +12,7 @@
 #include "core/startup/game_manager.h"
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
+#include "services/backend/service_backend.h"
 
 namespace Brimvale {
 namespace {
@@ -34,7 +35,7 @@ GameHost::DataFolderScope::DataFolderScope(std::filesystem::path folder) {
     if (!lock) throw std::runtime_error("Another copy of the game is using the data folder " + folder.string() + ".");
     Engine::RemoveDrafts(folder);  // Left by a copy killed while it saved; only a holder of the lock may sweep them.
     Engine::SetDataFolder(folder);
-    Engine::Settings::Shared() = Engine::Settings(folder / "settings.json");
+    Engine::Settings::Shared() = Engine::Settings(folder / "settings.json", ServiceBackend::kDeviceIdKey);
 }
 
 GameHost::DataFolderScope::~DataFolderScope() {

@@ -44,7 +44,7 @@ TEST(StartUpTest, AFolderThatCannotBeWrittenIsRefusedInOneSentence) {
                 ThrowsMessage<std::runtime_error>("Cannot write to the data folder /dev/null/vexel."));
 }
 
-TEST(StartUpTest, ACutShortSettingsFileKeepsTheAccount) {
+TEST(StartUpTest, DamagedEndlessOrDevicelessSettingsKeepTheAccount) {
     const Testing::TempFolder folder;
     const auto signIn = [&] {
         GameHost host({.DataFolder = folder.Path()});
@@ -53,8 +53,18 @@ TEST(StartUpTest, ACutShortSettingsFileKeepsTheAccount) {
     };
     const std::string account = signIn();
     const std::string settings = Engine::ReadFile(folder / "settings.json");
-    for (const std::size_t length : {std::size_t{0}, settings.size() / 2, settings.size() - 2}) {
-        Engine::WriteFileAtomically(folder / "settings.json", settings.substr(0, length));
+    const std::vector<std::string> damaged = {"", settings.substr(0, settings.size() / 2),
+                                              settings.substr(0, settings.size() - 2), "{}",
+                                              R"({"GameSparksDeviceId": 42})"};
+    for (const std::string& text : damaged) {
+        Engine::WriteFileAtomically(folder / "settings.json", text);
+        const Testing::LogCapture log;
+        EXPECT_EQ(signIn(), account);
+        EXPECT_THAT(log.Warnings, testing::Contains(HasSubstr("last good copy took their place")));
+    }
+    for (const char* endless : {"/dev/zero", "/dev/urandom"}) {
+        std::filesystem::remove(folder / "settings.json");
+        std::filesystem::create_symlink(endless, folder / "settings.json");
         const Testing::LogCapture log;
         EXPECT_EQ(signIn(), account);
         EXPECT_THAT(log.Warnings, testing::Contains(HasSubstr("last good copy took their place")));
@@ -77,11 +87,13 @@ TEST(StartUpTest, ASecondCopyOnTheDataFolderStopsBeforeWritingAnything) {
     EXPECT_EQ(snapshot(), before);
 }
 
-TEST(StartUpTest, AnEmptyOrUnreadableStoreKeyKeepsTheStoreClosedAndTheGameGoing) {
-    for (const bool unreadable : {false, true}) {
+TEST(StartUpTest, AnEmptyUnreadableOrEndlessStoreKeyKeepsTheStoreClosedAndTheGameGoing) {
+    for (const std::string key : {"empty", "folder", "endless"}) {
         const Testing::TempFolder folder;
-        if (unreadable) {
+        if (key == "folder") {
             std::filesystem::create_directory(folder / "store.key");
+        } else if (key == "endless") {
+            std::filesystem::create_symlink("/dev/zero", folder / "store.key");
         } else {
             Engine::WriteFileAtomically(folder / "store.key", "\n");
         }
@@ -90,6 +102,7 @@ TEST(StartUpTest, AnEmptyOrUnreadableStoreKeyKeepsTheStoreClosedAndTheGameGoing)
         SignIn(host);
         host.RunUntil([] { return false; }, 1);
         EXPECT_THAT(log.Warnings, testing::Contains(HasSubstr("The practice store stays closed.")));
+        EXPECT_THAT(log.Warnings, testing::Contains(HasSubstr("Store receipts will be refused.")));
         EXPECT_FALSE(OnlineServices::Current().Store().IsInitialized());
     }
 }

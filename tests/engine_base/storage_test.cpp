@@ -100,6 +100,92 @@ TEST(Settings, OnlyWhenNoGoodCopyIsLeftDoTheyStartAnewAndSayWhereTheDamagedFiles
     }
 }
 
+TEST(Settings, ThoseThatNameNoDeviceOrAnotherAreDamagedBesideACopyThatNamesOne) {
+    const Testing::TempFolder folder;
+    const fs::path file = folder / "settings.json";
+    const auto load = [&] { return Settings(file, "id"); };
+    load().SetString("id", "3f1c-device");
+    const std::string good = ReadFile(file);
+
+    const std::string huge = fmt::format(R"({{"id": "{}"}})", std::string(10 << 20, 'x'));
+    int asides = 0;
+    const std::vector<std::string> damaged = {
+        "{}", R"({"id": 42})", R"({"id": ""})", R"({"id": "a b"})", R"({"id": "another-device"})", huge, "/dev/zero"};
+    for (const std::string& text : damaged) {
+        fs::remove(file);
+        if (text == "/dev/zero") {
+            fs::create_symlink(text, file);
+        } else {
+            WriteFileAtomically(file, text);
+        }
+        const Testing::LogCapture log;
+        EXPECT_EQ(load().GetString("id"), "3f1c-device") << text.substr(0, 30);
+        EXPECT_THAT(log.Warnings, testing::ElementsAre(testing::HasSubstr("last good copy took their place")));
+        EXPECT_EQ(ReadFile(file), good);
+        EXPECT_EQ(ReadFile(folder / "settings.json.last-good"), good);
+        EXPECT_TRUE(fs::exists(fmt::format("{}.damaged-{}", file.string(), ++asides)));
+    }
+
+    // Before the device has a name nothing is lost, and a copy without one is no reason to doubt the settings.
+    const Testing::TempFolder fresh;
+    WriteFileAtomically(fresh / "s", "{}");
+    EXPECT_TRUE(Settings(fresh / "s", "id").IsSaved());
+    EXPECT_TRUE(fs::exists(fresh / "s.last-good"));
+    WriteFileAtomically(fresh / "s", R"({"id": "named-now"})");
+    EXPECT_EQ(Settings(fresh / "s", "id").GetString("id"), "named-now");
+    EXPECT_EQ(ReadFile(fresh / "s.last-good"), R"({"id": "named-now"})");
+}
+
+TEST(Settings, KeptInAnotherFolderStayLinkedThere) {
+    const Testing::TempFolder folder;
+    fs::create_directory(folder / "dotfiles");
+    fs::create_symlink("dotfiles/vexel.json", folder / "settings.json");  // Not there yet.
+    Settings(folder / "settings.json").SetInt("a", 1);
+    Settings(folder / "settings.json").SetInt("a", 2);
+    EXPECT_TRUE(fs::is_symlink(folder / "settings.json"));
+    EXPECT_EQ(Settings(folder / "dotfiles/vexel.json").GetInt("a"), 2);
+}
+
+TEST(Files, ReadsStopAtTheLimitOfTheirKind) {
+    const Testing::TempFolder folder;
+    WriteFileAtomically(folder / "f", "0123456789");
+    EXPECT_EQ(ReadFile(folder / "f", 10), "0123456789");
+    EXPECT_THAT([&] { ReadFile(folder / "f", 9); },
+                testing::ThrowsMessage<FileTooLarge>(fmt::format(
+                    "Cannot read {}, as it holds more than the 9 bytes that it may.", (folder / "f").string())));
+    EXPECT_THROW(ReadFile("/dev/zero", 1 << 20), FileTooLarge);
+}
+
+TEST(Files, ASaveReachesTheEndOfALinkAndRefusesWhatIsNoRegularFile) {
+    const Testing::TempFolder folder;
+    fs::create_directory(folder / "kept");
+    fs::create_symlink("kept/target", folder / "first");
+    fs::create_symlink(folder / "first", folder / "second");
+    WriteFileAtomically(folder / "second", "one");
+    WriteFileAtomically(folder / "second", "two");
+    EXPECT_TRUE(fs::is_symlink(folder / "second"));
+    EXPECT_TRUE(fs::is_symlink(folder / "first"));
+    EXPECT_EQ(ReadFile(folder / "kept/target"), "two");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "kept"), fs::directory_iterator()), 1);
+
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/full", folder / "full");
+    fs::create_symlink("loop", folder / "loop");
+    const std::pair<fs::path, std::string> refused[] = {
+        {folder / "pipe", fmt::format("Cannot write {}, as it is not a regular file.", (folder / "pipe").string())},
+        {folder / "full", fmt::format("Cannot write {}, which links to /dev/full, as it is not a regular file.",
+                                      (folder / "full").string())},
+        {folder / "kept", fmt::format("Cannot write {}, as it is not a regular file.", (folder / "kept").string())},
+        {folder / "loop",
+         fmt::format("Cannot write {}: Too many levels of symbolic links", (folder / "loop").string())},
+    };
+    for (const auto& [file, said] : refused) {
+        EXPECT_THAT([&] { WriteFileAtomically(file, "x"); }, testing::ThrowsMessage<std::system_error>(said));
+    }
+    EXPECT_TRUE(fs::is_fifo(folder / "pipe"));
+    EXPECT_TRUE(fs::is_symlink(folder / "full"));
+}
+
 TEST(FileLock, IsHeldByOneOpenFileAtATimeAndDiesWithItsProcess) {
     const Testing::TempFolder folder;
     const fs::path file = folder / "lock";

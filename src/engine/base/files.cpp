@@ -46,8 +46,6 @@ public:
         if (descriptor >= 0) close(descriptor);
     }
 
-    std::string ReadAll() const { return ReadUpTo(std::numeric_limits<size_t>::max()); }
-
     std::string ReadUpTo(size_t mostBytes) const {
         std::string contents;
         std::array<char, 65536> buffer;
@@ -98,10 +96,47 @@ private:
     int descriptor;
 };
 
+/// A refusal that is a whole sentence of its own, with no system message after it.
+class Refusal : public std::system_error {
+public:
+    Refusal(std::errc code, std::string message)
+        : std::system_error(std::make_error_code(code)), message(std::move(message)) {}
+    const char* what() const noexcept override { return message.c_str(); }
+
+private:
+    std::string message;
+};
+
+/// Where a write to that path lands: the end of its chain of links, which need not exist yet.
+fs::path FollowLinks(const fs::path& file) {
+    constexpr int kMostLinks = 40;  // As the system follows.
+    fs::path target = file;
+    for (int links = 0;; ++links) {
+        std::error_code failure;
+        const fs::file_status status = fs::symlink_status(target, failure);
+        if (failure && failure != std::errc::no_such_file_or_directory)
+            throw std::system_error(failure, "Cannot write " + file.string());
+        if (!fs::is_symlink(status)) return target;
+        if (links == kMostLinks)
+            throw std::system_error(std::make_error_code(std::errc::too_many_symbolic_link_levels),
+                                    "Cannot write " + file.string());
+        const fs::path next = fs::read_symlink(target);
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+}
+
 }  // namespace
 
-std::string ReadFile(const fs::path& file) {
-    return OpenFile(file, O_RDONLY).ReadAll();
+FileTooLarge::FileTooLarge(const fs::path& file, size_t mostBytes)
+    : std::system_error(std::make_error_code(std::errc::file_too_large)),
+      message(
+          fmt::format("Cannot read {}, as it holds more than the {} bytes that it may.", file.string(), mostBytes)) {}
+
+std::string ReadFile(const fs::path& file, size_t mostBytes) {
+    const OpenFile input(file, O_RDONLY);
+    std::string contents = input.ReadUpTo(mostBytes == std::numeric_limits<size_t>::max() ? mostBytes : mostBytes + 1);
+    if (contents.size() > mostBytes) throw FileTooLarge(file, mostBytes);
+    return contents;
 }
 
 std::string ReadFileHead(const fs::path& file, size_t mostBytes) {
@@ -116,19 +151,26 @@ std::string ReadFileTail(const fs::path& file, size_t mostBytes) {
 }
 
 void WriteFileAtomically(const fs::path& file, std::string_view contents) {
-    const fs::path draft = fmt::format("{}.{}{}", file.string(), gettid(), kDraftEnding);
+    const fs::path target = FollowLinks(file);
+    std::error_code absent;
+    if (const fs::file_status status = fs::status(target, absent); fs::exists(status) && !fs::is_regular_file(status)) {
+        const std::string links = target == file ? "" : ", which links to " + target.string();
+        throw Refusal(std::errc::invalid_argument,
+                      fmt::format("Cannot write {}{}, as it is not a regular file.", file.string(), links));
+    }
+    const fs::path draft = fmt::format("{}.{}{}", target.string(), gettid(), kDraftEnding);
     try {
         const OpenFile output(draft, O_WRONLY | O_CREAT | O_TRUNC);
         output.Write(contents);
         output.Sync();
-        fs::rename(draft, file);
+        fs::rename(draft, target);
     } catch (const std::system_error& error) {
         std::error_code ignored;
         fs::remove(draft, ignored);
         throw std::system_error(error.code(), "Cannot write " + file.string());
     }
     // The new name is durable only once its folder is.
-    OpenFile(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+    OpenFile(fs::absolute(target).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
 }
 
 int RemoveDrafts(const fs::path& folder) {

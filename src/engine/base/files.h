@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -11,12 +12,28 @@ namespace Engine {
 
 // These throw `std::system_error` with a sentence that names the file.
 
-std::string ReadFile(const std::filesystem::path& file);
+/// Thrown for a file that holds more than it may, as an endless device or pipe does.
+class FileTooLarge : public std::system_error {
+public:
+    FileTooLarge(const std::filesystem::path& file, std::size_t mostBytes);
+    const char* what() const noexcept override { return message.c_str(); }
+
+private:
+    std::string message;
+};
+
+/// No file that the program reads is larger; each kind of file names its own, smaller, limit.
+constexpr std::size_t kMostReadBytes = std::size_t{1} << 30;
+
+/// The whole file, which holds at most that many bytes, or else throws `FileTooLarge`.
+std::string ReadFile(const std::filesystem::path& file, std::size_t mostBytes = kMostReadBytes);
 /// At most that many bytes from the start, so that a huge or endless file costs no more than that.
 std::string ReadFileHead(const std::filesystem::path& file, std::size_t mostBytes);
 /// At most that many bytes from the end of a regular file.
 std::string ReadFileTail(const std::filesystem::path& file, std::size_t mostBytes);
-/// After a crash or a full disk the file holds either its old or its new contents. Only its owner can read it.
+/// After a crash or a full disk the file holds either its old or its new contents. Only its owner can read it. A link
+/// is followed, so that its target gets the contents and the link stays; a target that is not a regular file, such as a
+/// device or a pipe, is refused.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
 /// Appends all of the text or, when that fails, none of it.
 void AppendToFile(const std::filesystem::path& file, std::string_view contents);

@@ -7,6 +7,8 @@ namespace Engine {
 namespace {
 
 constexpr size_t kSecretBytes = 32;
+/// Room for a secret of any usual length, written by hand with a comment; a longer file is not a key.
+constexpr size_t kMostKeyFileBytes = 1024;
 
 // Linking fails when the name is taken, where renaming would replace a secret that is already in use.
 void CreateUnlessPresent(const std::filesystem::path& file) {
@@ -23,7 +25,7 @@ void CreateUnlessPresent(const std::filesystem::path& file) {
 
 std::string ReadOrCreateSecret(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file)) CreateUnlessPresent(file);
-    std::string secret = ReadFile(file);
+    std::string secret = ReadFile(file, kMostKeyFileBytes);
     secret.erase(secret.find_last_not_of(" \r\n") + 1);
     if (secret.empty()) throw std::runtime_error("The key file " + file.string() + " is empty.");
     return secret;

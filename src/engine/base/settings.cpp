@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -18,9 +19,22 @@ std::filesystem::path& MutableDataFolder() {
     return folder;
 }
 
+/// Settings are a handful of short values; a larger file is no settings file.
+constexpr std::size_t kMostFileBytes = 64 << 10;
+/// Longer than any name that the game makes for a device.
+constexpr std::size_t kMostIdentityBytes = 256;
+
+bool IsIdentity(const std::string& text) {
+    constexpr char kFirstPrintable = '!';
+    constexpr char kLastPrintable = '~';
+    return !text.empty() && text.size() <= kMostIdentityBytes &&
+           std::ranges::all_of(text, [](char c) { return c >= kFirstPrintable && c <= kLastPrintable; });
+}
+
 }  // namespace
 
-Settings::Settings(std::filesystem::path file) : file(std::move(file)) {
+Settings::Settings(std::filesystem::path file, std::string identityKey)
+    : file(std::move(file)), identityKey(std::move(identityKey)) {
     Load();
 }
 
@@ -35,15 +49,20 @@ void Settings::Load() {
     const bool hasCopy = fs::exists(copy);
     if (!hasFile && !hasCopy) return;
 
+    const std::optional<std::string> copyText = hasCopy ? Read(copy) : std::nullopt;
+    std::optional<Values> copyValues = copyText ? Parse(*copyText) : std::nullopt;
+    if (copyValues && !IsSound(*copyValues, std::nullopt)) copyValues.reset();
     if (hasFile) {
-        const std::string text = ReadFile(file);
-        if (Parse(text)) {
-            if (!hasCopy || ReadFile(copy) != text) Write(copy, text);
+        const std::optional<std::string> text = Read(file);
+        std::optional<Values> fileValues = text ? Parse(*text) : std::nullopt;
+        if (fileValues && IsSound(*fileValues, copyValues)) {
+            values = std::move(*fileValues);
+            if (copyText != text) Write(copy, *text);
             return;
         }
     }
-    const std::string copyText = hasCopy ? ReadFile(copy) : std::string();
-    if (hasCopy && Parse(copyText)) {
+    if (copyValues) {
+        values = std::move(*copyValues);
         if (hasFile) {
             Log::Warning(
                 fmt::format("The settings were damaged, so their last good copy took their place and the "
@@ -52,7 +71,7 @@ void Settings::Load() {
         } else {
             Log::Warning("The settings were missing, so their last good copy took their place.");
         }
-        saved = Write(file, copyText);
+        saved = Write(file, *copyText);
         return;
     }
 
@@ -72,23 +91,42 @@ Settings& Settings::Shared() {
     return shared;
 }
 
-bool Settings::Parse(const std::string& text) {
-    values.clear();
+std::optional<std::string> Settings::Read(const std::filesystem::path& stored) {
+    try {
+        return ReadFile(stored, kMostFileBytes);
+    } catch (const FileTooLarge&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Settings::Values> Settings::Parse(const std::string& text) {
     const Json stored = TryParseJson(text);
-    if (!stored.is_object()) return false;
+    if (!stored.is_object()) return std::nullopt;
+    Values parsed;
     for (const auto& [key, value] : stored.items()) {
         if (value.is_string()) {
-            values[key] = value.get<std::string>();
+            parsed[key] = value.get<std::string>();
         } else if (value.is_number_integer()) {
-            values[key] = value.get<int>();
+            parsed[key] = value.get<int>();
         } else if (value.is_number_float() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max()) {
-            values[key] = value.get<float>();
+            parsed[key] = value.get<float>();
         } else {
-            values.clear();
-            return false;
+            return std::nullopt;
         }
     }
-    return true;
+    return parsed;
+}
+
+bool Settings::IsSound(const Values& candidate, const std::optional<Values>& copy) const {
+    if (identityKey.empty()) return true;
+    const auto identity = [this](const Values& of) {
+        const auto entry = of.find(identityKey);
+        return entry == of.end() ? nullptr : &entry->second;
+    };
+    const Value* own = identity(candidate);
+    if (own && !(std::holds_alternative<std::string>(*own) && IsIdentity(std::get<std::string>(*own)))) return false;
+    const Value* copied = copy ? identity(*copy) : nullptr;
+    return !copied || (own && *own == *copied);
 }
 
 std::filesystem::path Settings::SetAside(const std::filesystem::path& damaged) {

@@ -17,7 +17,10 @@ public:
     Settings() = default;
     /// Every write also goes to a last good copy beside the file. A damaged file is set aside and the copy takes its
     /// place; only when both are damaged do the settings start empty. Either is reported. An unreadable file throws.
-    explicit Settings(std::filesystem::path file);
+    /// The value of the identity key, when one is given, names this device to its account: settings are damaged when
+    /// it is not a short printable text, or when they lack it or name another while the copy names one. So a copy
+    /// that reaches an account is never overwritten by settings that reach none or another.
+    explicit Settings(std::filesystem::path file, std::string identityKey = {});
 
     /// The running program's settings. The application assigns the ones from its data folder.
     static Settings& Shared();
@@ -44,10 +47,16 @@ private:
         const T* value = entry == values.end() ? nullptr : std::get_if<T>(&entry->second);
         return value ? std::optional(*value) : std::nullopt;
     }
+    using Values = std::map<std::string, Value, std::less<>>;
+
     std::filesystem::path LastGoodCopy() const;
     void Load();
-    /// Replaces the values; false, with none, when the text is not settings.
-    bool Parse(const std::string& text);
+    /// Nothing when the file is too large to be settings.
+    static std::optional<std::string> Read(const std::filesystem::path& stored);
+    /// Nothing when the text is not settings.
+    static std::optional<Values> Parse(const std::string& text);
+    /// Whether the values may stand for the settings, beside a copy whose values are given when it is sound.
+    bool IsSound(const Values& candidate, const std::optional<Values>& copy) const;
     /// Renames a damaged file to a free name beside it, which is returned.
     std::filesystem::path SetAside(const std::filesystem::path& damaged);
     /// False, having logged why, when the text did not reach the disk.
@@ -56,7 +65,8 @@ private:
     void Save();
 
     std::filesystem::path file;
-    std::map<std::string, Value, std::less<>> values;
+    std::string identityKey;
+    Values values;
     bool saved = true;
 };
 
