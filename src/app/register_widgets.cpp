@@ -16,6 +16,7 @@
 #include "widgets/common/match_grid_size.h"
 #include "widgets/common/move_to_match.h"
 #include "widgets/common/progress_display.h"
+#include "widgets/common/ready_when_settled.h"
 #include "widgets/common/scroll_rect_controls.h"
 #include "widgets/common/touch_button.h"
 #include "widgets/common/ui_animator_optimizer.h"
@@ -52,7 +53,7 @@ void RegisterWidgetComponents() {
                  RewardChestVisualImageConfiguration, TimedRewardChestSlot>();
     registry
         .Add<AnimatorParameters, GraphiclessGraphic, MatchGridSize, MoveToMatch, Utils::HorizontalFillProgressDisplay,
-             Utils::ImageProgressDisplay, ScrollRectControls, TouchButton, UIAnimatorOptimizer>();
+             Utils::ImageProgressDisplay, ReadyWhenSettled, ScrollRectControls, TouchButton, UIAnimatorOptimizer>();
     registry
         .Add<GenericDialog, NetworkProblemDialog, NotEnoughCurrencyDialog, OptionsScreen, PlayerSupportRequestDialog>();
     registry.Add<HomeMenuButton, HomeScreenNews, HomeTrackButton>();

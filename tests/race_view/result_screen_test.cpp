@@ -1,5 +1,6 @@
 #include "engine/automation/screen_query.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "hud_race.h"
 #include "menus/flow/battle_result_state.h"
@@ -80,20 +81,32 @@ TEST_F(ResultScreen, AChestForAPlaceWithoutAMarkerIsReportedOnce) {
     EXPECT_FALSE(Engine::ScreenQuery::ShowsText("New chest"));
 }
 
-// A player who drifts to the line is still tapping where Continue comes to rest. Those taps must not skip the result
-// before it has been seen; a tap once it has settled still leaves.
+// A player who drifts to the line is still tapping where Continue comes to rest, well after the panel has arrived.
+// Those taps must not skip the result until Continue has been in view and at rest for a while; a later tap leaves.
 TEST_F(ResultScreen, TapsMeantForTheRaceDoNotSkipTheResult) {
     Finish("TRACK_CANYONLEAP");
     ASSERT_TRUE(host.RunUntil([&] { return screen.Object().ActiveSelf(); }, 60));
-    Play("wait 1.45");  // Continue has come to rest.
+    const Engine::GameObject& leave = *screen.Object().FindDescendant("LeaveResult");
+    const auto place = [&] { return Engine::Ui::ScreenRectOf(leave); };
+    const Engine::Rect screenRect =
+        Engine::Ui::Canvas::UnitsToPixels().Apply(Engine::Rect{{0, 0}, Engine::Ui::Canvas::ScreenSizeInUnits()});
 
-    const Engine::Vec2 continuePoint =
-        Engine::Ui::ScreenRectOf(*Engine::Ref(screen.Object().FindDescendant("LeaveResult"))).Center();
-    Engine::Input::Current().BeginTouch(101, continuePoint);
-    Play("wait 0.05");
-    Engine::Input::Current().EndTouch(101);
-    Play("wait 0.1");
-    EXPECT_TRUE(screen.Object().ActiveSelf()) << "a tap meant for the race left the result";
+    Engine::Rect last = place();
+    for (int framesAtRest = 0; framesAtRest < 2;) {
+        host.App().Step();
+        const bool inView = place().Intersection(screenRect) == place();
+        framesAtRest = inView && place() == last ? framesAtRest + 1 : 0;
+        last = place();
+    }
+    const Engine::Vec2 continuePoint = place().Center();
+    for (const char* wait : {"wait 0.1", "wait 0.5", "wait 0.4"}) {
+        Play(wait);
+        Engine::Input::Current().BeginTouch(101, continuePoint);
+        Play("wait 0.05");
+        Engine::Input::Current().EndTouch(101);
+        Play("wait 0.05");
+        ASSERT_TRUE(screen.Object().ActiveSelf()) << "a tap meant for the race left the result";
+    }
 
     Play("tap Continue\nwait 0.5");
     EXPECT_FALSE(screen.Object().ActiveSelf());
