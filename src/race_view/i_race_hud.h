@@ -31,6 +31,8 @@ public:
     virtual void SetTrackerEnabled(std::string_view name, bool enabled) = 0;
     virtual void DisableAllTrackers() = 0;
     virtual void SetCountersVisible(bool visible) = 0;
+    /// The local racer's time is up: its score stands, even if the run goes on for a moment.
+    virtual void ShowTimeUp() = 0;
 
     /// Whether the coming or running race is the tutorial.
     virtual bool TutorialEnabled() const = 0;
@@ -52,6 +54,7 @@ public:
     void SetTrackerEnabled(std::string_view /*name*/, bool /*enabled*/) override {}
     void DisableAllTrackers() override {}
     void SetCountersVisible(bool /*visible*/) override {}
+    void ShowTimeUp() override {}
     bool TutorialEnabled() const override { return false; }
     void SetTutorialPromptActive(TutorialPrompt /*prompt*/, bool /*active*/) override {}
 };

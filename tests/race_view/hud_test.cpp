@@ -158,6 +158,24 @@ TEST_F(HudRace, QuittingAtAnyMomentLeavesNothingForTheNextRace) {
     }
 }
 
+// A track with a start panel of its own shows that one, and none of its kind's; the others of the kind show the kind's.
+TEST_F(HudRace, TheStartPanelIsTheTracksOwnOrElseItsKinds) {
+    for (const auto& [track, panel] : {std::pair{"TRACK_MINUTEDASH", "MinuteInfo"},
+                                       {"TRACK_SALTFLATS", "DistanceInfo"},
+                                       {"TRACK_FREEWAYFEVER", "RaceInfo"}}) {
+        SCOPED_TRACE(track);
+        Start(track);
+        ASSERT_TRUE(host.RunUntil([&] { return race.Countdown() > 0 && race.Countdown() < 3; }, 10));
+        std::vector<std::string> shown;
+        for (const MenuManager::TrackStartInfo& info : hub.trackStartInfos) {
+            if (info.InfoContainer->ActiveInHierarchy()) shown.push_back(info.InfoContainer->Name);
+        }
+        EXPECT_THAT(shown, testing::ElementsAre(panel));
+        hub.QuitBattleClicked();
+        Play("wait 0.2");
+    }
+}
+
 TEST_F(HudRace, EachLessonsSpotlightSitsOnItsPedal) {
     hub.TutorialEnabled = true;
     Start("TRACK_FREEWAYFEVER");

@@ -18,6 +18,7 @@ void RaceHudReferences::ItemButton::Describe(Engine::Fields& f) {
 void RaceHudReferences::TrackStartInfo::Describe(Engine::Fields& f) {
     f.Required("TrackType", TrackType);
     f.Required("InfoContainer", InfoContainer);
+    f("TrackID", TrackID);
 }
 
 void RaceHudReferences::ValueFormatter::Describe(Engine::Fields& f) {

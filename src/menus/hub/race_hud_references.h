@@ -30,6 +30,8 @@ struct RaceHudReferences {
     struct TrackStartInfo {
         Brimvale::TrackType TrackType = Brimvale::TrackType::Normal;
         ObjectRef InfoContainer;
+        /// Only for this track, which then shows none of its kind's. Empty for every track of the kind.
+        std::string TrackID;
 
         void Describe(Engine::Fields& f);
     };

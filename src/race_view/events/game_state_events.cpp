@@ -33,6 +33,7 @@ void GameStateEvents::Describe(Engine::Fields& f) {
     f.Operation("EndGameInSeconds", this, &GameStateEvents::EndGameInSeconds);
     f.Operation("EndGameInSecondsNoEndCamera", this, &GameStateEvents::EndGameInSecondsNoEndCamera);
     f.Operation("ActivateOrbitcamera", this, &GameStateEvents::ActivateOrbitcamera);
+    f.Operation("TimeUpInSeconds", this, &GameStateEvents::TimeUpInSeconds);
     f.Operation("SetRoadForward", &SetRoadForward);
     f.Operation("UseSharedItem", &UseSharedItem);
     f.Operation("ResetToStartPosition", &ResetToStartPosition);
@@ -71,6 +72,12 @@ void GameStateEvents::EndGameInSecondsNoEndCamera(float seconds) {
 
 void GameStateEvents::ActivateOrbitcamera(float seconds) {
     After(seconds, [] { BattleEventBroker::ShowOrbitCamera = true; });
+}
+
+void GameStateEvents::TimeUpInSeconds(float seconds) {
+    After(seconds, [] {
+        if (IRaceHud* hud = Hud()) hud->ShowTimeUp();
+    });
 }
 
 void GameStateEvents::SetRoadForward() {

@@ -16,6 +16,8 @@ public:
     void EndGameInSeconds(float seconds);
     void EndGameInSecondsNoEndCamera(float seconds);
     void ActivateOrbitcamera(float seconds);
+    /// Says on the display that the local racer's time has run out. It ends nothing by itself.
+    void TimeUpInSeconds(float seconds);
 
     /// From now on the racer's jumps are measured along the level direction of the current road piece.
     static void SetRoadForward();

@@ -21,7 +21,8 @@ void BattleScreen::Set(Fact fact, int value) {
 
 void BattleScreen::Push(Fact fact) const {
     static const std::array<Engine::ParameterId, kFactCount> kParameters = {
-        "IsRaceFinished", "BattleResult", "Placement", "TrackType", "IsCounterVisible", "IsCountdown", "Countdown"};
+        "IsRaceFinished",   "BattleResult", "Placement", "TrackType",
+        "IsCounterVisible", "IsCountdown",  "Countdown", "EndReason"};
     if (uiAnimatorOptimizer) uiAnimatorOptimizer->SetInteger(kParameters[fact], values[fact]);
 }
 

@@ -13,6 +13,8 @@ class UIAnimatorOptimizer;
 /// it is shown.
 class BattleScreen final : public Engine::Component {
 public:
+    enum class EndReason { None, OffTheRoad, TimeUp };
+
     void SetIsRaceFinished(bool value) { Set(kIsRaceFinished, value); }
     /// 0 while racing, then 1 for a first place and 2 for any other.
     void SetBattleResult(int value) { Set(kBattleResult, value); }
@@ -22,6 +24,8 @@ public:
     void SetIsCounterVisible(bool value) { Set(kIsCounterVisible, value); }
     void SetIsCountdown(bool value) { Set(kIsCountdown, value); }
     void SetCountdown(int value) { Set(kCountdown, value); }
+    /// Why the local racer's run stopped, for a run that the clock or the road can end; `None` otherwise.
+    void SetEndReason(EndReason value) { Set(kEndReason, static_cast<int>(value)); }
 
     void Describe(Engine::Fields& f) override;
 
@@ -34,6 +38,7 @@ private:
         kIsCounterVisible,
         kIsCountdown,
         kCountdown,
+        kEndReason,
         kFactCount
     };
 
@@ -42,7 +47,7 @@ private:
     void Push(Fact fact) const;
 
     Engine::Ref<UIAnimatorOptimizer> uiAnimatorOptimizer;  ///< The object's own when unset.
-    std::array<int, kFactCount> values{0, 0, 0, 0, 0, 0, /*Countdown=*/-1};
+    std::array<int, kFactCount> values{0, 0, 0, 0, 0, 0, /*Countdown=*/-1, 0};
 };
 
 }  // namespace Brimvale

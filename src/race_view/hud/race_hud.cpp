@@ -46,6 +46,7 @@ struct RaceHud::OneRace {
     RaceTrackers Trackers;
     std::optional<MiniMap> Map{};
     std::vector<Engine::Ref<NameTagSpacing>> NameTags{};
+    bool TimeIsUp = false;
 };
 
 RaceHud::RaceHud(MenuManager& hub, BattleState& race, HostBattleInput& input)
@@ -71,6 +72,7 @@ void RaceHud::OnEnter(VisualBattleState& view) {
     current->NameTags = AddNameTags(std::span(view.Players()).subspan(1));
 
     ShowFinish(false, -1);
+    SetEndReason(BattleScreen::EndReason::None);
     hub->battle->SetIsCounterVisible(false);
     SetShown(hub->battle, true);
 }
@@ -100,13 +102,38 @@ void RaceHud::ShowCountdown(int countdown) {
     }
     SetShown(hub->battleCountdownGO, counting);
     for (const MenuManager::TrackStartInfo& info : hub->trackStartInfos) {
-        SetShown(info.InfoContainer, counting && info.TrackType == race.Game.TrackConfig.TrackType);
+        SetShown(info.InfoContainer, counting && IsStartInfoOfThisTrack(info));
     }
+}
+
+bool RaceHud::IsStartInfoOfThisTrack(const RaceHudReferences::TrackStartInfo& info) const {
+    const TrackConfiguration& track = race.Game.TrackConfig;
+    if (!info.TrackID.empty()) return info.TrackID == track.TrackID;
+    const bool hasItsOwn =
+        std::ranges::any_of(hub->trackStartInfos, [&](const auto& other) { return other.TrackID == track.TrackID; });
+    return !hasItsOwn && info.TrackType == track.TrackType;
 }
 
 void RaceHud::ShowResult() {
     ShowFinish(true, current->Racer->Placement);
+    const BattlePlayer& racer = *current->Racer;
+    const bool resetEndsTheRun =
+        race.Game.TrackConfig.TrackType == TrackType::Distance || race.Game.TrackConfig.TrackType == TrackType::Collect;
+    if (resetEndsTheRun && racer.Finished && racer.Car->NumCarResets > 0 && !current->TimeIsUp) {
+        SetEndReason(BattleScreen::EndReason::OffTheRoad);
+    }
     visualBattleResultState.OnEnter();
+}
+
+void RaceHud::ShowTimeUp() {
+    if (!current) return;
+    current->TimeIsUp = true;
+    SetEndReason(BattleScreen::EndReason::TimeUp);
+}
+
+void RaceHud::SetEndReason(BattleScreen::EndReason reason) const {
+    hub->battle->SetEndReason(reason);
+    hub->battleResultScreen->SetEndReason(static_cast<int>(reason));
 }
 
 void RaceHud::ShowFinish(bool finished, int placement) const {

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "menus/hub/race_hud_references.h"
 #include "menus/presentation/visual_battle_result_state.h"
+#include "race_view/hud/battle_screen.h"
 #include "race_view/hud/dashboard.h"
 #include "race_view/i_race_hud.h"
 #include "widgets/common/ui_types.h"
@@ -30,6 +32,7 @@ public:
     void SetTrackerEnabled(std::string_view name, bool enabled) override;
     void DisableAllTrackers() override;
     void SetCountersVisible(bool visible) override;
+    void ShowTimeUp() override;
 
     bool TutorialEnabled() const override;
     void SetTutorialPromptActive(TutorialPrompt prompt, bool active) override;
@@ -39,6 +42,9 @@ private:
     struct OneRace;
 
     void ShowFinish(bool finished, int placement) const;
+    void SetEndReason(BattleScreen::EndReason reason) const;
+    /// Whether the panel tells of the race about to start.
+    bool IsStartInfoOfThisTrack(const RaceHudReferences::TrackStartInfo& info) const;
 
     Engine::Ref<MenuManager> hub;  ///< Goes first when the game is closed during a race.
     BattleState& race;

@@ -47,6 +47,8 @@ public:
     void SetIsLoading(bool value) { Push("IsLoading", value); }
     void SetBonusIsEnabled(bool value) { Push("BonusIsEnabled", value); }
     void SetStuntPoints(int64_t points);
+    /// Why a run that the road or the clock can end stopped: 0 for neither, 1 off the road, 2 out of time.
+    void SetEndReason(int value) { Push("EndReason", value); }
 
     // For placements from 0 up to `kChestPlacements`.
     void SetChestRewarded(int placement, bool rewarded) { SetShown(chestRewardMarkers.at(placement), rewarded); }
