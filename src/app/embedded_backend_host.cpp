@@ -1,6 +1,7 @@
 #include "app/embedded_backend_host.h"
 
 #include "server/backend.h"
+#include "server/goods.h"
 
 namespace Brimvale {
 namespace {
@@ -27,8 +28,9 @@ std::string EmbeddedBackendHost::Get(const std::string& path, double /*timeoutSe
 }
 
 std::unique_ptr<Sdk::ITransport> EmbeddedBackendHost::Connect(const Sdk::BackendEnvironment& environment) {
-    return std::make_unique<EmbeddedTransport>(Server::Configuration::Load(configurationFolder),
-                                               dataFolder / environment.Database, clock);
+    Server::Configuration config = Server::Configuration::Load(configurationFolder);
+    for (const std::string& car : starterCars) Server::Slot(config.StarterGoods, car) = 1;
+    return std::make_unique<EmbeddedTransport>(std::move(config), dataFolder / environment.Database, clock);
 }
 
 }  // namespace Brimvale

@@ -54,8 +54,10 @@ GameHost::GameHost(const GameHostOptions& options) : dataFolder(options.DataFold
     ResetProcessState(options.Seed);
     const bool runsInRealTime = options.Application.Display == Engine::DisplayMode::Window;
     const Engine::IClock& clock = runsInRealTime ? Engine::Clock() : application.SimulatedClock();
-    online.Services =
-        MakeOnlineServices({.BackendUrl = options.BackendUrl, .Lockstep = !runsInRealTime, .Clock = &clock});
+    online.Services = MakeOnlineServices({.BackendUrl = options.BackendUrl,
+                                          .Lockstep = !runsInRealTime,
+                                          .Clock = &clock,
+                                          .StarterCars = options.StarterCars});
 
     Engine::Scene& scene = Engine::Scene::Current();
     GameWiring& wiring = scene.Shared<GameWiring>() = WireGame();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/files.h"
 #include "engine/base/temp_folder.h"
@@ -23,6 +24,9 @@ struct GameHostOptions {
     std::string BackendUrl{};            ///< Empty embeds the backend.
     std::uint64_t Seed = 1;
     bool Presentation = true;  ///< Without it there are no screens, and no track events either.
+    /// Cars that a new player of the embedded backend owns from the start, beside the starter car, so that a tool can
+    /// race any of them through it.
+    std::vector<std::string> StarterCars{};
 };
 
 /// The whole game in one object, for main(), tools and tests alike. One exists at a time.

@@ -11,7 +11,7 @@ namespace {
 std::unique_ptr<Sdk::IBackendHost> MakeHost(const OnlineOptions& options) {
     if (!options.BackendUrl.empty()) return std::make_unique<Sdk::HttpBackendHost>(options.BackendUrl);
     return std::make_unique<EmbeddedBackendHost>(Server::Configuration::DefaultFolder(), Engine::DataFolder(),
-                                                 *options.Clock);
+                                                 *options.Clock, options.StarterCars);
 }
 
 }  // namespace

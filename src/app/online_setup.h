@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/clock.h"
 #include "services/online_services.h"
@@ -13,6 +14,7 @@ struct OnlineOptions {
     bool Lockstep = false;        ///< Every answer takes exactly one frame, which makes a run repeatable.
     /// The game's, by which an embedded backend times races too. It must outlive the result.
     const Engine::IClock* Clock = &Engine::Clock();
+    std::vector<std::string> StarterCars = {};  ///< That a new player of an embedded backend owns as well.
 };
 
 /// Set the data folder first, and keep the result until the game is gone.

@@ -29,7 +29,7 @@ protected:
     }
     BattlePlayer& Racer() const { return race.LocalPlayer(); }
 
-    GameHost host;
+    GameHost host{{.StarterCars = {"CAR_HAYMAKER"}}};
     BattleState& race = *host.GetGame().GetAvailableState<BattleState>();
     MenuManager& hub = *MenuManager::Instance();
     std::ostringstream dumped;

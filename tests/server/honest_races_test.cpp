@@ -13,6 +13,7 @@
 #include "support/log_capture.h"
 #include "support/shipped_tracks.h"
 #include "track/track_meta_data.h"
+#include "vehicle/tuning/car_configuration.h"
 
 namespace Testing {
 namespace {
@@ -68,6 +69,29 @@ TEST(HonestRaces, AreAcceptedOnEveryTrack) {
     }
     for (const auto& [kind, count] : accepted)
         std::cout << "Honest results accepted, " << kind << ": " << count << '\n';
+}
+
+/// A ghost duel raced in any car, as the race tool runs it: the backend keeps the ghost, in the car that drove it.
+TEST(HonestRaces, GhostDuelsAreAcceptedInEveryCar) {
+    std::vector<std::string> cars;
+    {
+        const GameHost host({.Presentation = false});
+        for (const auto& car : Game::AllCarConfigs) cars.push_back(car->VehicleID);
+    }
+    ASSERT_GT(cars.size(), 1U);
+    for (const std::string& car : cars) {
+        SCOPED_TRACE(car);
+        const Engine::TempFolder data;
+        GameHost host({.DataFolder = data.Path(), .StarterCars = {car}});
+        LogCapture log;
+        const RaceReport report = RunRace(host, {.TrackID = "TRACK_GHOSTDUEL", .CarID = car});
+        ASSERT_TRUE(report.Finished);
+        ASSERT_EQ(report.Racers.at(0).Car, car);
+        host.RunUntil([] { return false; }, 2);  // The result and the ghost are answered.
+        EXPECT_THAT(log.Errors, testing::IsEmpty());
+        SQLite::Database db((data / "backend.db").string());
+        EXPECT_EQ(db.execAndGet("SELECT group_concat(car) FROM ghosts").getString(), car);
+    }
 }
 
 }  // namespace

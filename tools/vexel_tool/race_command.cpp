@@ -86,7 +86,10 @@ std::string CheckSeed(const std::string& text) {
 
 void Race(Options options) {
     if (!options.GhostFile.empty()) options.Request.Ghost = ReadGhost(options.GhostFile);
-    GameHost host({.Seed = std::stoull(options.Seed)});
+    // The player owns the car, so that the backend starts a race in it, and keeps its ghost.
+    std::vector<std::string> cars;
+    if (!options.Request.CarID.empty()) cars.push_back(options.Request.CarID);
+    GameHost host({.Seed = std::stoull(options.Seed), .StarterCars = cars});
     if (options.NoHints) AIDB::Instance().Clear();
     const RaceReport report = RunRace(host, options.Request, kDrivers.at(options.Driver));
     if (!options.RecordFile.empty()) {

@@ -98,8 +98,9 @@ void RequestRace(GameHost& host, const RaceRequest& request) {
 
     TrackMetaData track = FindTrack(host, request.TrackID);
     if (request.ThroughBackend || track.IsGhostTrack) {
-        game.LocalPlayerCarConfigIndex = 0;
-        Await(host, game.StartBattle(track), "start the race");
+        // In the car that is raced, which the backend holds the result and the ghost to.
+        game.LocalPlayerCarConfigIndex = carIndex;
+        Await(host, game.StartBattle(track), "start the race in " + game.LocalPlayerCarConfig().VehicleID);
     } else {
         track.GhostChance = 0;
         game.SelectTrack(track);

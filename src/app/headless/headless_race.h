@@ -15,9 +15,10 @@ class GameHost;
 
 struct RaceRequest {
     std::string TrackID;
-    std::string CarID{};  ///< Empty takes the starter car. The player need not own it.
+    std::string CarID{};  ///< Empty takes the starter car. The player need not own it, but see ThroughBackend.
     /// Starts the race at the backend, as a player would, so that its result is accepted. The player must then have
-    /// unlocked the track. A ghost track is always started so, since the backend chooses its road.
+    /// unlocked the track and own the car (GameHostOptions::StarterCars). A ghost track is always started so, since
+    /// the backend chooses its road.
     bool ThroughBackend = false;
     std::optional<std::vector<std::uint8_t>> Ghost{};  ///< A record to race against, in the player's kind of car.
     bool Alone = false;                                ///< Without the track's rivals.
