@@ -65,6 +65,7 @@ void BattleState::OnExit() {
     physics.CleanUp();
     Game.Players.clear();
     RoadPieces.clear();
+    TrackEvents = nullptr;
     ItemEventQueue.Clear();
 }
 

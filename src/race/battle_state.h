@@ -88,7 +88,8 @@ public:
     std::unique_ptr<RoadPath> OptimalPath;  ///< The racing line.
     float TotalTrackDistance = 0;           ///< Metres in one lap.
     float LapTrackDistance = 0;  ///< Metres to where a lap is counted: all of a road that closes, or a sprint's line.
-    bool TutorialIsEnabled = false;                ///< Set by the race view: opponents wait for the player.
+    Engine::Ref<ITrackEvents> TrackEvents;  ///< Of the road raced, as the track hands them in; none between races.
+    bool TutorialIsEnabled = false;         ///< Set by the race view: opponents wait for the player.
     ReusingQueue<Item::ItemEvent> ItemEventQueue;  ///< Drained by the race view.
 
     /// Raised on exit while the racers, their cars and the road still exist.

@@ -4,7 +4,6 @@
 #include "core/game.h"
 #include "core/logging/logger.h"
 #include "core/util/name_generator.h"
-#include "engine/scene/scene.h"
 #include "race/ai/ai_battle_input.h"
 #include "race/ai/aidb.h"
 #include "race/battle_event_broker.h"
@@ -77,8 +76,8 @@ void BattleState::BuildTrack() {
     CreateRoadCollisionObjects(physics, RoadPieces);
     OptimalPath = std::make_unique<RoadPath>(GenerateOptimalPath(RoadPieces));
     TotalTrackDistance = RoadUtil::TotalDistance(RoadPieces);
-    // A race built without a scene has no track events, and its laps are counted at the start.
-    LapTrackDistance = LapDistance(RoadPieces, Engine::Scene::Exists() ? ITrackEvents::Raced().Get() : nullptr);
+    TrackEvents = Game.TrackConfig.Events;
+    LapTrackDistance = LapDistance(RoadPieces, TrackEvents.Get());
 }
 
 void BattleState::CreateRacers() {

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ref.h"
 #include "race/i_track_visuals.h"
+#include "track/i_track_events.h"
 #include "track/track_type.h"
 
 namespace Brimvale {
@@ -27,10 +29,11 @@ struct TrackConfiguration {
     /// A track with this ID is raced without asking the backend, and without a countdown.
     static constexpr const char* kOfflineTrackID = "-1";
 
-    /// Makes `parent` show the scenery of its sub-track and take over its lap count.
+    /// Makes `parent` show the scenery of its sub-track and take over its lap count and the events of its road.
     static void UpdateTrackConfig(TrackConfiguration& parent, const TrackConfiguration& sub) {
         parent.TrackVisuals->SetToTrackVisualsByID(sub.TrackID);
         parent.Laps = sub.Laps;
+        parent.Events = sub.Events;
     }
 
     std::string TrackID;
@@ -44,6 +47,7 @@ struct TrackConfiguration {
     bool TryAvoidPlayerVehicleDuplicates = false;   ///< Computer drivers avoid the local racer's car.
     bool TryAvoidEnemyDuplicateVehicles = false;    ///< Computer drivers avoid each other's cars.
     std::vector<VehicleSelectionWeightInfo> VehicleSelectionWeightInfos;
+    Engine::Ref<ITrackEvents> Events;  ///< What the events of the road do; none for a road without them.
 };
 
 }  // namespace Brimvale

@@ -29,7 +29,6 @@ void VisualBattleState::RaiseClosingEvents(RaceEvents::Moment moment) {
 
 void VisualBattleState::OnBattleStatePreExit() {
     if (!battleState.Players().empty()) RaiseClosingEvents(&RaceEvents::OnEndTrack);
-    ITrackEvents::Raced() = nullptr;
 }
 
 void VisualBattleState::UpdateCountdown() {
@@ -60,7 +59,7 @@ void VisualBattleState::UpdateCameraState() {
 }
 
 void VisualBattleState::UpdatePlayerCarEvents(VisualPlayer& player) {
-    auto* manager = dynamic_cast<ClientEventManager*>(ITrackEvents::Raced().Get());
+    auto* manager = dynamic_cast<ClientEventManager*>(battleState.TrackEvents.Get());
     if (!manager) return;
     const BulletCarPhysics& car = *player.battlePlayer->Car;
     const int index = car.CarRoadPieceIndex();

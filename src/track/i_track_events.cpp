@@ -1,14 +1,9 @@
 #include "track/i_track_events.h"
 
-#include "engine/scene/scene.h"
 #include "track/road_piece.h"
 #include "track/road_util.h"
 
 namespace Brimvale {
-
-Engine::Ref<ITrackEvents>& ITrackEvents::Raced() {
-    return Engine::Scene::Current().Shared<Engine::Ref<ITrackEvents>>();
-}
 
 float LapDistance(std::span<const RoadPiece> road, const ITrackEvents* events) {
     if (road.empty()) return 0;

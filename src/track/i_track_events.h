@@ -3,8 +3,6 @@
 #include <span>
 #include <string_view>
 
-#include "engine/scene/ref.h"
-
 namespace Brimvale {
 
 struct RoadPiece;
@@ -18,9 +16,6 @@ public:
     virtual bool HandlesEvent(std::string_view eventID) const = 0;
     /// Whether a car that reaches a piece with this ID counts a lap there.
     virtual bool CountsLap(std::string_view /*eventID*/) const { return false; }
-
-    /// The events of the track being raced. A track that takes its road from a sub-track replaces them at set-up.
-    static Engine::Ref<ITrackEvents>& Raced();
 };
 
 /// Metres from the start to where a lap is counted: the whole of a road that closes, as a car counts its lap by coming

@@ -34,7 +34,7 @@ protected:
         Engine::ComponentRegistry::Shared().Add<Notebook>();
         Engine::GameObject& object =
             Add(fmt::format(R"({{"Notebook": {{}}, "GameStateEvents": {{}}, "ClientEventManager": {}}})", manager));
-        ITrackEvents::Raced() = object.GetComponent<ClientEventManager>();
+        race.TrackEvents = object.GetComponent<ClientEventManager>();
         for (RoadPiece& piece : race.RoadPieces) {
             piece.EventID.clear();
             if (piece.Distance >= 60 && piece.Distance <= 120) piece.EventID += piece.Distance < 90 ? 'A' : 'B';
@@ -60,7 +60,7 @@ TEST_F(TrackScriptTest, PieceAndRaceEventsComeInOrderForTheRightRacers) {
     Quit();
     EXPECT_THAT(notes.Local, ElementsAre("go", "enter A", "leave A", "enter B", "on B", "bye"));
     EXPECT_THAT(notes.Others, testing::AllOf(testing::Contains("leave A"), testing::Not(testing::Contains("enter A"))));
-    EXPECT_FALSE(ITrackEvents::Raced());
+    EXPECT_FALSE(race.TrackEvents);
 }
 
 TEST_F(TrackScriptTest, ActionsRestartCountersFireSharedItemsOnceAndEndTheRace) {

@@ -198,14 +198,12 @@ TEST_F(AuthoredTrack, APieceDescribesItsSliders) {
 TEST_F(AuthoredTrack, ADeferredTrackRacesItsSubTrackOrElseItsOwnRoad) {
     TrackComponent& sub = LoadTrack(kStraight + "," + kStraight, "FreewayFever");
     TrackComponent& parent = LoadTrack(kStraight, "GhostDuel", "DeferredServerTrackComponent");
-    const auto& subEvents = sub.Object().Parent()->AddComponent<PadEvents>();
     TrackDataManager::AddTrackComponent(sub);
     TrackDataManager::AddTrackComponent(parent);
     EXPECT_THROW(TrackDataManager::AddTrackComponent(sub), std::invalid_argument);
 
     StartBattleResponse::SubTrackShortCode = "FreewayFever";
     EXPECT_NEAR(RoadUtil::TotalDistance(parent.Generate()), 200, 0.01);
-    EXPECT_EQ(ITrackEvents::Raced().Get(), &subEvents);
     EXPECT_TRUE(log.Errors.empty());
 
     StartBattleResponse::SubTrackShortCode = "NONE";

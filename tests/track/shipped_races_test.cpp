@@ -13,6 +13,7 @@
 #include "support/shipped_tracks.h"
 #include "track/i_track_events.h"
 #include "track/road_util.h"
+#include "track/track_data_manager.h"
 #include "vehicle/car/bullet_car_physics.h"
 
 namespace Brimvale {
@@ -83,6 +84,25 @@ TEST(ShippedRaces, ATimedRunScoresTheRoadCoveredInItsMinute) {
     EXPECT_GT(racer.Car->CarDistance() - carAtTheMinute, 50) << "the car rolls on after the freeze";
 }
 
+// A race takes the events of its road from the track it is handed, a ghost duel those of the sub-track that the backend
+// chose, and nothing from the track raced before it.
+TEST(ShippedRaces, EachRaceReactsWithTheEventsOfTheRoadItRaces) {
+    GameHost host({.Seed = 1});
+    const Game& game = host.GetGame();
+    const BattleState& race = *game.GetAvailableState<BattleState>();
+    for (const std::string track : {"TRACK_SPRINTFIELD", "TRACK_GHOSTDUEL", "TRACK_FREEWAYFEVER"}) {
+        SCOPED_TRACE(track);
+        RequestRace(host, {.TrackID = track});
+        host.App().Step();
+        const std::string road = game.SubTrackShortCode == "NONE" ? track : game.SubTrackShortCode;
+        ASSERT_NE(road, "TRACK_GHOSTDUEL");
+        const ITrackEvents* events = TrackDataManager::GetTrackRoot(road)->GetComponent<ITrackEvents>();
+        ASSERT_TRUE(events);
+        EXPECT_EQ(race.TrackEvents.Get(), events);
+        EXPECT_FLOAT_EQ(race.LapTrackDistance, LapDistance(race.RoadPieces, events));
+    }
+}
+
 // Sprintfield's road does not close: each car counts its one lap where it reaches the line, partway along, and the
 // finished cars run on and are held on the run-off, none of them coming to the end of the road and round to its start.
 TEST(ShippedRaces, ASprintIsDecidedAtItsLineForEveryRacerAndEndsOnTheRoad) {
@@ -92,7 +112,7 @@ TEST(ShippedRaces, ASprintIsDecidedAtItsLineForEveryRacerAndEndsOnTheRoad) {
     BattleState& race = *host.GetGame().GetAvailableState<BattleState>();
     const Autopilot autopilot(race, Autopilot::Style::Computer);
     host.App().Step();
-    const float line = LapDistance(race.RoadPieces, ITrackEvents::Raced().Get());
+    const float line = LapDistance(race.RoadPieces, race.TrackEvents.Get());
     const float end = RoadUtil::TotalDistance(race.RoadPieces);
     ASSERT_GT(line, 2000);
     ASSERT_GT(end, line + 400);
@@ -134,7 +154,7 @@ TEST(ShippedRaces, TheRaceToolLetsASprintsRivalsFinishAtItsLine) {
     GameHost host({.Seed = 1});
     ASSERT_TRUE(RunRace(host, {.TrackID = "TRACK_SPRINTFIELD"}).Finished);
     const BattleState& race = *host.GetGame().GetAvailableState<BattleState>();
-    const float line = LapDistance(race.RoadPieces, ITrackEvents::Raced().Get());
+    const float line = LapDistance(race.RoadPieces, race.TrackEvents.Get());
     for (const auto& racer : race.Players()) {
         EXPECT_GE(racer->Placement, 0) << racer->Name;
         EXPECT_EQ(racer->LapsCompleted(), 1) << racer->Name;

@@ -14,8 +14,6 @@
 #include "race/battle_state.h"
 #include "services/account/player_account_details.h"
 #include "services/backend/backend.h"
-#include "track/i_track_events.h"
-#include "track/track_data_manager.h"
 
 namespace Brimvale {
 namespace {
@@ -112,9 +110,6 @@ void RequestRace(GameHost& host, const RaceRequest& request) {
         game.BattleRecords = {
             BattleRecord(track.TrackID, "Ghost", game.LocalPlayerCarConfig().VehicleID, 1, 0, *request.Ghost)};
     }
-
-    const Engine::GameObject* root = TrackDataManager::GetTrackRoot(track.TrackID);
-    ITrackEvents::Raced() = root ? root->GetComponent<ITrackEvents>() : nullptr;
     game.GameState.SetState<BattleState>();
 }
 

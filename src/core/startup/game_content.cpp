@@ -6,6 +6,7 @@
 #include "race/i_battle_collectible.h"
 #include "track/authored/track_component.h"
 #include "track/host_track_visuals.h"
+#include "track/i_track_events.h"
 #include "track/procedural/procedural_track_component.h"
 #include "track/procedural/road_generator.h"
 #include "track/track_data_manager.h"
@@ -87,6 +88,7 @@ std::vector<TrackConfiguration> FindTracks(const GameConfiguration& configuratio
         TrackConfiguration& track = tracks.emplace_back(TrackOf(*root));
         track.TrackVisuals = std::make_shared<HostTrackVisuals>(*root);
         track.Collectibles = root->GetComponentsInChildren<IBattleCollectible>();
+        track.Events = root->GetComponent<ITrackEvents>();
         if (!track.VehicleSelectionWeightInfos.empty()) continue;
         for (const auto& car : allCarConfigurations) track.VehicleSelectionWeightInfos.push_back({car->VehicleID});
     }

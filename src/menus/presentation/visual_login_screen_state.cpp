@@ -2,7 +2,6 @@
 
 #include "menus/flow/login_screen_state.h"
 #include "menus/hub/menu_manager.h"
-#include "menus/presentation/visual_track_screen_state.h"
 #include "widgets/common/ui.h"
 #include "widgets/dialogs/player_support_request_dialog.h"
 
@@ -10,10 +9,8 @@ namespace Brimvale {
 
 VisualLoginScreenState::VisualLoginScreenState(LoginScreenState& login) : MenuView(login.Game), login(login) {
     loginEvents += login.OnVersionChecked.Subscribe([this] { DoVersionCheckNow = true; });
-    loginEvents += login.OnTutorialStarting.Subscribe([](const TrackMetaData& track) {
-        Hub().TutorialEnabled = true;
-        VisualTrackScreenState::VisualPlayGameAction(track);
-    });
+    loginEvents +=
+        login.OnTutorialStarting.Subscribe([](const TrackMetaData& /*track*/) { Hub().TutorialEnabled = true; });
 }
 
 void VisualLoginScreenState::OnEnter() {

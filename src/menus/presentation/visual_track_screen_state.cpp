@@ -14,7 +14,6 @@
 #include "services/account/player_account_details.h"
 #include "services/backend/backend_time.h"
 #include "track/authored/track_component.h"
-#include "track/i_track_events.h"
 #include "track/procedural/procedural_track_component.h"
 #include "track/track_data_manager.h"
 #include "widgets/common/ui.h"
@@ -67,11 +66,6 @@ void VisualTrackScreenState::VisualFrameUpdate(float /*elapsedFrameTime*/) {
     if (trackListState.Timeouted) return;
     ShowPlayerName();
     UpdateTracksList();
-}
-
-void VisualTrackScreenState::VisualPlayGameAction(const TrackMetaData& track) {
-    const Engine::GameObject* root = TrackDataManager::GetTrackRoot(track.TrackID);
-    ITrackEvents::Raced() = root ? root->GetComponent<ITrackEvents>() : nullptr;
 }
 
 void VisualTrackScreenState::UpdateTracksList() {
@@ -179,7 +173,6 @@ void VisualTrackScreenState::StartRace(const TrackMetaData& track, int energyTak
         TrackButtonActive = false;
         return;
     }
-    VisualPlayGameAction(track);
     trackListState.PlayGameAction(track, [this] { TrackButtonActive = false; });
     TrackButtonClicked();
 }

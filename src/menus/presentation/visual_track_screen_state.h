@@ -29,9 +29,6 @@ public:
     void OnExit() override;
     void VisualFrameUpdate(float elapsedFrameTime) override;
 
-    /// Selects the track's designer events for the coming race.
-    static void VisualPlayGameAction(const TrackMetaData& track);
-
 private:
     /// Does its work once per server second.
     void UpdateTracksList();

@@ -1,9 +1,7 @@
 #include "track/authored/deferred_server_track_component.h"
 
 #include "engine/base/log.h"
-#include "engine/scene/game_object.h"
 #include "services/backend/backend_responses.h"
-#include "track/i_track_events.h"
 #include "track/track_data_manager.h"
 
 namespace Brimvale {
@@ -16,7 +14,6 @@ std::vector<RoadPiece> DeferredServerTrackComponent::DeferredSetup() {
                            "\", so its own road is raced.");
         source = this;
     }
-    ITrackEvents::Raced() = source->Object().GetComponentInParent<ITrackEvents>();
     // Always the plain bake, so that a sub-track which is itself deferred cannot recurse.
     return source->TrackComponent::Generate();
 }
