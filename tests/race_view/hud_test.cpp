@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -119,6 +121,31 @@ TEST_F(HudRace, StuntReasonsTakeTurnsAndHurryWhileOthersWait) {
     EXPECT_THAT(framesShown["A"], testing::AllOf(testing::Gt(10), testing::Lt(30)));
     EXPECT_EQ(framesShown["B"], 180);
     EXPECT_EQ(ticker.Reason(), "");
+}
+
+// A reason that another part of the display told as it came in stays unsaid, although its turn comes after that
+// telling is over; what came in before or after is said as usual.
+TEST_F(HudRace, AStuntToldElsewhereAsItCameInIsNotToldAgain) {
+    Start("TRACK_FREEWAYFEVER");
+    Racer().ResetStuntPointsGained();
+    StuntReasonTicker ticker;
+    bool landingWordsUp = false;
+    const auto toldElsewhere = [&](const std::string& reason) { return landingWordsUp && reason == "Landing"; };
+    std::map<std::string, int> framesShown;
+    Racer().AddStuntPoints(1, "Drift");
+    for (int frame = 0; frame < 900; ++frame) {
+        landingWordsUp = frame >= 10 && frame < 30;
+        if (frame == 10) {
+            Racer().AddStuntPoints(1, "Landing");
+            Racer().AddStuntPoints(1, "Back flip");
+        }
+        if (frame == 400) Racer().AddStuntPoints(1, "Landing");
+        ticker.Update(Racer(), frame * BackendTime::TicksPerSecond / 60, toldElsewhere);
+        ++framesShown[ticker.Reason()];
+    }
+    EXPECT_GT(framesShown["Drift"], 0);
+    EXPECT_GT(framesShown["Back flip"], 0);
+    EXPECT_EQ(framesShown["Landing"], 180) << "only the landing that came in once the words had gone";
 }
 
 TEST_F(HudRace, QuittingAtAnyMomentLeavesNothingForTheNextRace) {

@@ -1,4 +1,7 @@
+#include <set>
+
 #include "app/headless/autopilot.h"
+#include "engine/ui/label.h"
 #include "hud_race.h"
 
 namespace Brimvale {
@@ -24,12 +27,14 @@ TEST_F(HudRace, ACircuitJumpShowsItsWordsAndFiguresOnceALapEvenInSlowFrames) {
         return found == hub.AirTimeTrackers.end() ? nullptr : &*found;
     };
     const MenuManager::AirTimeTracker* airborne = tracker("TakeOff", Mode::OnFlightStart);
-    const MenuManager::AirTimeTracker* road = tracker("TakeOff", Mode::OnRoadEnd);
+    const MenuManager::AirTimeTracker* touchdown = tracker("Landing", Mode::OnRoadStart);
     const MenuManager::AirTimeTracker* airTime = tracker("Landing", Mode::OnFlightEnd);
-    ASSERT_TRUE(airborne && road && airTime);
+    ASSERT_TRUE(airborne && touchdown && airTime);
+    const Engine::Ui::Label& stuntReason = *hub.stuntPointsReasonText;
 
     std::vector<float> airTimes;
-    std::vector<float> roadAtTouchdown;
+    std::set<std::string> reasonsBesideTheWords;
+    std::set<std::string> reasonsOtherwise;
     int airborneShown = 0;
     bool wasAirborne = false;
     bool wasShowingAirTime = false;
@@ -42,17 +47,21 @@ TEST_F(HudRace, ACircuitJumpShowsItsWordsAndFiguresOnceALapEvenInSlowFrames) {
         airborneShown += isAirborne && !wasAirborne;
         wasAirborne = isAirborne;
         const bool showingAirTime = airTime->container->ActiveInHierarchy();
-        if (showingAirTime && !wasShowingAirTime) {
-            airTimes.push_back(SecondsShown(airTime->durationValue->Text()));
-            roadAtTouchdown.push_back(SecondsShown(road->durationValue->Text()));
-        }
+        if (showingAirTime && !wasShowingAirTime) airTimes.push_back(SecondsShown(airTime->durationValue->Text()));
         wasShowingAirTime = showingAirTime;
+        const bool wordsShown = isAirborne || showingAirTime || touchdown->container->ActiveInHierarchy();
+        if (stuntReason.Object().ActiveInHierarchy() && !stuntReason.Text().empty()) {
+            (wordsShown ? reasonsBesideTheWords : reasonsOtherwise).insert(stuntReason.Text());
+        }
     }
     EXPECT_EQ(airborneShown, 2) << "once a lap, and never for a bounce";
     ASSERT_EQ(airTimes.size(), 2U) << "once a lap";
     for (const float seconds : airTimes) EXPECT_GT(seconds, 0.6f) << "a hop or a bounce rather than the flight";
-    // The road panel, up since the take-off, counts again from the touchdown.
-    for (const float seconds : roadAtTouchdown) EXPECT_LT(seconds, 0.2f);
+    // The words are the one place that tells of the jump; the stunt ticker goes on with everything else.
+    for (const char* told : {"Take-off", "Landing", "Air time"}) {
+        EXPECT_FALSE(reasonsBesideTheWords.contains(told)) << "told twice: " << told;
+    }
+    EXPECT_TRUE(reasonsOtherwise.contains("Drift"));
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ void RaceHudReferences::AirTimeTracker::Describe(Engine::Fields& f) {
     f("minRequiredDuration", minRequiredDuration);
     f("minRequiredDistance", minRequiredDistance);
     f("minRequiredDistanceOnRoad", minRequiredDistanceOnRoad);
+    f("stuntReasons", stuntReasons);
 }
 
 void RaceHudReferences::DescribeRaceHud(Engine::Fields& f) {

@@ -65,6 +65,8 @@ struct RaceHudReferences {
         float minRequiredDuration = 0;        ///< Seconds.
         float minRequiredDistance = 0;        ///< Metres.
         float minRequiredDistanceOnRoad = 0;  ///< Metres.
+        /// Reasons for stunt points that this tells of itself: while it is enabled, the stunt ticker leaves them out.
+        std::vector<std::string> stuntReasons;
 
         void Describe(Engine::Fields& f);
     };

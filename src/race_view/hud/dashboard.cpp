@@ -78,7 +78,11 @@ void Dashboard::UpdateRaceInfo(const BattlePlayer& racer) {
 }
 
 void Dashboard::UpdateStuntPoints(BattlePlayer& racer) {
-    shown.StuntReasons.Update(racer, BackendTime::NowTicks());
+    shown.StuntReasons.Update(racer, BackendTime::NowTicks(), [this](const std::string& reason) {
+        return std::ranges::any_of(hud.AirTimeTrackers, [&](const RaceHudReferences::AirTimeTracker& tracker) {
+            return tracker.IsEnabled && std::ranges::find(tracker.stuntReasons, reason) != tracker.stuntReasons.end();
+        });
+    });
     Announce(hud.stuntPointsText, std::to_string(racer.StuntPointsTotal()));
     Announce(hud.stuntPointsReasonText, shown.StuntReasons.Reason());
 }
