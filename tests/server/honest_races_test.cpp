@@ -1,14 +1,20 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <atomic>
 #include <iostream>
-#include <map>
 
 #include "app/game_host.h"
 #include "app/headless/headless_race.h"
 #include "core/game.h"
 #include "engine/base/temp_folder.h"
+#include "menus/flow/battle_result_state.h"
+#include "race/battle_state.h"
+#include "server/backend.h"
+#include "server/http_server.h"
 #include "server/storage/player.h"
+#include "services/account/player_account_details.h"
 #include "services/backend/backend.h"
 #include "support/log_capture.h"
 #include "support/shipped_tracks.h"
@@ -20,56 +26,143 @@ namespace {
 
 using namespace Brimvale;
 
-/// Gives the only player of an embedded backend every track and plenty to pay with, as a long-time player has.
+/// The game's clock once there is a game, so that a served backend times each race as the game runs it.
+class FollowingClock final : public Engine::IClock {
+public:
+    int64_t UtcMs() const override { return Source().UtcMs(); }
+    double SteadySeconds() const override { return Source().SteadySeconds(); }
+    int64_t LocalOffsetMs() const override { return 0; }
+
+    std::atomic<const Engine::IClock*> Followed = nullptr;
+
+private:
+    const Engine::IClock& Source() const {
+        const Engine::IClock* followed = Followed;
+        return followed ? *followed : before;
+    }
+
+    Engine::VirtualClock before;
+};
+
+/// Gives the only player every track and car and plenty to pay with, and every attempt back, as a long-time player has.
 void OpenEveryTrack(const std::filesystem::path& database, const Server::Configuration& config) {
     SQLite::Database db(database.string(), SQLite::OPEN_READWRITE);
     SQLite::Statement read(db, "SELECT id, state FROM players WHERE device_hash IS NOT NULL");
     ASSERT_TRUE(read.executeStep());
     Server::Player player = Server::Player::FromStateText(read.getColumn(1).getString());
     for (const Server::TrackRules& track : config.Tracks) Server::Slot(player.Owned, track.ShortCode) = 1;
+    for (const Server::CarRules& car : config.Cars) Server::Slot(player.Owned, car.ShortCode) = 1;
     for (const char* currency : {"ENERGY", "TICKETS"}) Server::Slot(player.Balances, currency) = 1000;
+    for (auto& [track, progress] : player.Tracks) progress.CompletedCount = 0;
     SQLite::Statement write(db, "UPDATE players SET state = ? WHERE id = ?");
     write.bind(1, player.StateText());
     write.bind(2, read.getColumn(0).getInt64());
     write.exec();
 }
 
-/// Every kind of track, raced by the real game against its embedded backend, on the game's virtual clock.
-TEST(HonestRaces, AreAcceptedOnEveryTrack) {
+/// The reward that a result has earned: by its place, or on a challenge by the first threshold that its score meets.
+Server::Goods Earned(const Server::TrackRules& track, const BattleResult& result) {
+    int64_t step = result.Placement;
+    if (track.Type != Server::TrackType::Normal) {
+        const auto millimetres = [](float metres) { return static_cast<int64_t>(metres * 1000); };
+        const int64_t score = track.Type == Server::TrackType::Collect
+                                  ? result.CollectibleCounts.at(BattleCollectibleName::Token)
+                              : track.Type == Server::TrackType::Jump ? millimetres(result.AirRoadDistance)
+                                                                      : millimetres(result.RoadDistance);
+        const int64_t scale = track.Type == Server::TrackType::Collect ? 1 : 1000;
+        step = std::ranges::find_if(track.Thresholds, [&](int64_t threshold) { return score >= threshold * scale; }) -
+               track.Thresholds.begin();
+    }
+    return step >= 0 && step < std::ssize(track.Rewards) ? track.Rewards[static_cast<size_t>(step)] : Server::Goods{};
+}
+
+/// Moves the clock on to the track's next opening, unless it stays open for long enough for a race.
+void WaitForRotation(Engine::VirtualClock& clock, const Server::Schedule& rotation) {
+    constexpr int64_t kLongestRaceSeconds = 600;
+    if (rotation.Cycle <= 0) return;
+    const int64_t phase = (clock.UtcMs() / 1000 - rotation.Start) % rotation.Cycle;
+    if (phase < 0 || phase + kLongestRaceSeconds > rotation.Duration)
+        clock.Advance(static_cast<double>((rotation.Cycle - phase) % rotation.Cycle));
+}
+
+VirtualGoods AsVirtualGoods(const Server::Goods& goods) {
+    VirtualGoods converted;
+    for (const auto& [code, amount] : goods) converted.Add(code, static_cast<int32_t>(amount));
+    return converted;
+}
+
+class HonestRacesOnTrack : public testing::TestWithParam<std::string> {};
+
+// In every car, driven by the best computer driver and by the throttle alone, through the game's own client against a
+// served backend that keeps the game's clock. This is also the sweep by which the backend bounds stunt points: rerun
+// it after changing the tuning or the stunt rules, and set stunts.json's "bestDrivingPerSecond" to at least the most
+// that it prints.
+TEST_P(HonestRacesOnTrack, AreAcceptedWithTheirFullPrizeAndCountOnTheCards) {
+    const std::string& id = GetParam();
     const Server::Configuration config = Server::Configuration::Load(Server::Configuration::DefaultFolder());
-    std::map<std::string, int> accepted;
-    for (const std::string& id : ShippedTrackIDs()) {
-        SCOPED_TRACE(id);
-        const Engine::TempFolder data;
-        GameHost host({.DataFolder = data.Path()});
-        LogCapture log;
-        SignIn(host);
-        OpenEveryTrack(data / "backend.db", config);
-        host.App().SimulatedClock().Advance(3600);  // Into the rotation of a track that opens an hour later.
+    const Server::TrackRules& track = *Server::Find(config.Tracks, id);
+    const Engine::TempFolder data;
+    const std::filesystem::path database = data / "served.db";
+    FollowingClock clock;
+    Server::Backend backend(config, database, clock, Engine::Random(1), {.NewAccountsPerAddress = 0});
+    const Server::HttpServer server(backend, {.RequestBurst = 1'000'000});
 
-        const RaceReport report = RunRace(host, {.TrackID = id, .ThroughBackend = true}, Autopilot::Style::Computer);
-        ASSERT_TRUE(report.Finished);
-        host.RunUntil([] { return false; }, 2);  // The result and the ghost are answered.
-        EXPECT_THAT(log.Errors, testing::IsEmpty());
+    GameHost host({.DataFolder = data.Path(), .BackendUrl = server.Url()});
+    clock.Followed = &host.App().SimulatedClock();
+    LogCapture log;
+    SignIn(host);
 
-        const auto tracks = host.GetGame().Backend.GetTracksList();
-        host.RunUntil([&] { return tracks.IsCompleted(); }, 5);
-        const auto listed = std::ranges::find(tracks.Value(), id, &TrackMetaData::TrackID);
-        ASSERT_NE(listed, tracks.Value().end());
-        EXPECT_EQ(listed->CompletedCount, 1) << "the result was settled";
-        constexpr const char* kKinds[] = {"race", "jump", "distance", "collect"};
-        accepted[listed->IsGhostTrack ? "ghost" : kKinds[static_cast<int>(listed->Type)]] += listed->CompletedCount;
-        if (listed->Type == TrackType::Normal) {
-            EXPECT_GT(listed->BestTimeMs, 0);
-        }
-        if (listed->IsGhostTrack) {
-            SQLite::Database db((data / "backend.db").string());
-            EXPECT_EQ(db.execAndGet("SELECT count(*) FROM ghosts").getInt(), 1) << "the recorded ghost was kept";
+    double mostPerSecond = 0;
+    int64_t stuntPoints = 0;
+    int races = 0;
+    for (const Server::CarRules& car : config.Cars) {
+        for (const Autopilot::Style style : {Autopilot::Style::Computer, Autopilot::Style::Throttle}) {
+            SCOPED_TRACE(car.ShortCode + (style == Autopilot::Style::Computer ? " computer" : " throttle"));
+            OpenEveryTrack(database, config);
+            WaitForRotation(host.App().SimulatedClock(), track.Rotation);
+            const RaceReport report =
+                RunRace(host, {.TrackID = id, .CarID = car.ShortCode, .ThroughBackend = true}, style);
+            ASSERT_TRUE(report.Finished);
+            const BattleResultState& answer = host.GetGame().GetAvailableState<BattleState>()->BattleResultState();
+            ASSERT_TRUE(host.RunUntil([&] { return !answer.IsResultLoading; }, 10));
+            host.RunUntil([] { return false; }, 1);  // The ghost is answered, and the cards are reported.
+            EXPECT_THAT(log.Errors, testing::IsEmpty());
+            log.Errors.clear();
+            EXPECT_EQ(answer.RewardGoods, AsVirtualGoods(Earned(track, report.Result)));
+
+            ++races;
+            stuntPoints += report.Result.StuntPoints;
+            constexpr int kCountdownTicks = 300;
+            const double seconds = (report.Ticks - kCountdownTicks) / 60.0;
+            mostPerSecond = std::max(mostPerSecond, static_cast<double>(report.Result.StuntPoints) / seconds);
         }
     }
-    for (const auto& [kind, count] : accepted)
-        std::cout << "Honest results accepted, " << kind << ": " << count << '\n';
+
+    const auto tracks = host.GetGame().Backend.GetTracksList();
+    host.RunUntil([&] { return tracks.IsCompleted(); }, 5);
+    const auto listed = std::ranges::find(tracks.Value(), id, &TrackMetaData::TrackID);
+    ASSERT_NE(listed, tracks.Value().end());
+    EXPECT_GE(listed->CompletedCount, 1) << "every result was settled";
+    if (listed->Type == TrackType::Normal) {
+        EXPECT_GT(listed->BestTimeMs, 0);
+    }
+    if (listed->IsGhostTrack) {
+        SQLite::Database db(database.string());
+        EXPECT_GE(db.execAndGet("SELECT count(*) FROM ghosts").getInt(), 1) << "a recorded ghost was kept";
+    }
+    // Its first task asks for 2,000 stunt points in all, which the game reports and the backend then checks.
+    const RewardCardStatusMap& cards = host.GetGame().Player.accountDetails->RewardCardsRotationData;
+    if (stuntPoints >= 2000) {
+        EXPECT_GE(cards.at("CARD_STUNTS").CompletedCount, 1);
+    }
+
+    EXPECT_LE(mostPerSecond, config.Stunts.BestDrivingPerSecond);
+    std::cout << races << " honest races accepted on " << id << "; the best earned " << mostPerSecond
+              << " stunt points a second\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryTrack, HonestRacesOnTrack, testing::ValuesIn(ShippedTrackIDs()),
+                         [](const auto& track) { return track.param; });
 
 /// A ghost duel raced in any car, as the race tool runs it: the backend keeps the ghost, in the car that drove it.
 TEST(HonestRaces, GhostDuelsAreAcceptedInEveryCar) {

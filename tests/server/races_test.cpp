@@ -58,7 +58,7 @@ TEST_F(RacesTest, PaysOnlyForAnOpenRaceThatWasCompleted) {
     EXPECT_TRUE(ann.Do("BATTLERESULT", RawClient::ResultData("FREE"))["rewardGoods"].empty());
     EXPECT_TRUE(ann.Race("FREE", {{"COMPLETED_RACE", 0}, {"TIMEMS", 0}})["rewardGoods"].empty());
     EXPECT_TRUE(ann.Do("BATTLERESULT", RawClient::ResultData("FREE"))["rewardGoods"].empty()) << "the quit closed it";
-    EXPECT_TRUE(ann.Race("FREE", {{"PLACEMENT", -1}, {"TIMEMS", 0}})["rewardGoods"].empty());
+    EXPECT_TRUE(ann.Race("FREE", {{"PLACEMENT", -1}})["rewardGoods"].empty());
     EXPECT_EQ(ann.Has("CASH"), 100);
 
     const Json first = ann.Race("FREE", {{"STUNTPOINTS", 40}});
@@ -71,36 +71,93 @@ TEST_F(RacesTest, PaysOnlyForAnOpenRaceThatWasCompleted) {
 }
 
 // With a top speed of 100 mph and twice that as headroom, no car covers more than 89.4 m in a second: FREE's two laps
-// of 500 m take at least 11.2 s. Each case is raced after that many seconds of race time have passed.
+// of 500 m take at least 11.2 s. JUMP's ramp starts 400 m along the road, and a car leaving its lip at that speed flies
+// about 200 m; TOKENS has two tokens at 100 m and two at 200 m; FAR scores only its first ten seconds; and the best
+// driving earns 10 stunt points a second. Each case is raced after that many seconds of race time have passed, with
+// the two seconds of tolerance on top.
 TEST_F(RacesTest, RefusesResultsThatNoCarCouldHaveDriven) {
     const std::tuple<const char*, double, Json> forged[] = {
-        {"FREE", 20, {{"TIMEMS", 30000}}},                           // Longer than the race has run.
-        {"FREE", 20, {{"TIMEMS", 1}}},                               // Faster than any car.
-        {"FREE", 20, {{"TIMEMS", 11000}}},                           //
-        {"FREE", 30, {{"PLACEMENT", 4}}},                            // Outside a field of four.
-        {"FREE", 30, {{"STUNTPOINTS", 30000}}},                      // The one rule pays 10 a second.
-        {"FREE", 30, {{"STUNTPOINTS", INT64_MAX}}},                  //
-        {"FAR", 10, {{"ROAD_DISTANCE", 1'100'000}, {"TIMEMS", 0}}},  // 1.1 km in 12 s.
-        {"JUMP", 10, {{"AIR_DISTANCE", 1'100'000}, {"TIMEMS", 0}}},  //
-        {"TOKENS", 30, {{"TOKEN_COUNT", 41}}}};                      // Only 40 lie on the road.
-    for (const auto& [track, seconds, changes] : forged) {
-        Start(track);
+        {"FREE", 20, {{"TIMEMS", 30000}}},                                        // Longer than the race has run.
+        {"FREE", 20, {{"TIMEMS", 1}}},                                            // Faster than any car.
+        {"FREE", 20, {{"TIMEMS", 11000}}},                                        //
+        {"FREE", 20, {{"TIMEMS", 0}, {"PLACEMENT", -1}}},                         // No place, and no time either.
+        {"FREE", 30, {{"PLACEMENT", 4}}},                                         // Outside a field of four.
+        {"FREE", 20, {{"TIMEMS", 20000}, {"STUNTPOINTS", 500}}},                  // Twice the best driving is 440.
+        {"FREE", 30, {{"STUNTPOINTS", INT64_MAX}}},                               //
+        {"FREE", 0.5, {{"TIMEMS", 0}, {"PLACEMENT", -1}, {"STUNTPOINTS", 300}}},  //
+        {"FAR", 10, {{"ROAD_DISTANCE", 1'100'000}, {"TIMEMS", 0}}},               // 1.1 km in 12 s.
+        {"FAR", 600, {{"ROAD_DISTANCE", 1'100'000}, {"TIMEMS", 0}}},              // However long the wait.
+        {"JUMP", 10, {{"AIR_DISTANCE", 1'100'000}, {"TIMEMS", 0}}},               //
+        {"JUMP", 3, {{"AIR_DISTANCE", 150'000}, {"TIMEMS", 0}}},                  // Before any car could land it.
+        {"JUMP", 600, {{"AIR_DISTANCE", 210'000}, {"TIMEMS", 0}}},                // Further than a car flies.
+        {"TOKENS", 1, {{"TOKEN_COUNT", 5}, {"TIMEMS", 0}}},                       // Only four lie within 293 m.
+        {"TOKENS", 30, {{"TOKEN_COUNT", 41}}},                                    // Only 40 lie on the road.
+        {"PAID", 30, {{"TOKEN_COUNT", 1}}}};                                      // None lie on this one.
+    // A refused result leaves its race open, timed from its start, so each case has a player of its own.
+    int players = 0;
+    const auto racedBy = [&](const char* track, double seconds) {
+        RawClient player = SignIn("Player" + std::to_string(++players));
+        player.Do("STARTBATTLE", RawClient::StartData(track));
         clock.Advance(RawClient::kCountdownMs / 1000.0 + seconds);
-        EXPECT_EQ(ann.Try("BATTLERESULT", RawClient::ResultData(track, changes)), "IMPOSSIBLE_RESULT") << changes;
-        EXPECT_EQ(ann.Has("CASH"), 100) << "nothing is paid";
+        return player;
+    };
+    for (const auto& [track, seconds, changes] : forged) {
+        const RawClient forger = racedBy(track, seconds);
+        EXPECT_EQ(forger.Try("BATTLERESULT", RawClient::ResultData(track, changes)), "IMPOSSIBLE_RESULT") << changes;
+        EXPECT_EQ(forger.Has("CASH"), 100) << "nothing is paid";
+        EXPECT_EQ(forger.Account()["stuntPoints"], 0);
+        EXPECT_EQ(forger.Do("LISTTRACKS")["trackProgress"][track]["completedCount"], 0);
     }
-    EXPECT_EQ(Progress("FREE")["completedCount"], 0);
 
-    const std::tuple<const char*, double, Json> honest[] = {{"FREE", 20, {{"TIMEMS", 20000}, {"STUNTPOINTS", 200}}},
+    const std::tuple<const char*, double, Json> honest[] = {{"FREE", 20, {{"TIMEMS", 20000}, {"STUNTPOINTS", 400}}},
                                                             {"FREE", 13, {{"TIMEMS", 11300}, {"PLACEMENT", 3}}},
+                                                            {"FREE", 20, {{"TIMEMS", 20000}, {"PLACEMENT", -1}}},
                                                             {"FAR", 10, {{"ROAD_DISTANCE", 1'000'000}, {"TIMEMS", 0}}},
-                                                            {"JUMP", 10, {{"AIR_DISTANCE", 300'000}, {"TIMEMS", 0}}},
+                                                            {"FAR", 600, {{"ROAD_DISTANCE", 1'090'000}, {"TIMEMS", 0}}},
+                                                            {"JUMP", 5, {{"AIR_DISTANCE", 150'000}, {"TIMEMS", 0}}},
+                                                            {"JUMP", 600, {{"AIR_DISTANCE", 190'000}, {"TIMEMS", 0}}},
+                                                            {"TOKENS", 1, {{"TOKEN_COUNT", 4}, {"TIMEMS", 0}}},
                                                             {"TOKENS", 30, {{"TOKEN_COUNT", 40}}}};
     for (const auto& [track, seconds, changes] : honest) {
-        Start(track);
-        clock.Advance(RawClient::kCountdownMs / 1000.0 + seconds);
-        EXPECT_EQ(ann.Try("BATTLERESULT", RawClient::ResultData(track, changes)), "") << changes;
+        EXPECT_EQ(racedBy(track, seconds).Try("BATTLERESULT", RawClient::ResultData(track, changes)), "") << changes;
     }
+}
+
+// The attacks as they were measured on the shipped tracks, where each once paid at once, and what the tracks' own
+// bounds still let through a moment later.
+TEST_F(RacesTest, TheShippedChallengesAndCardsPayOnlyForWhatTheRoadAllows) {
+    backend.emplace(Server::Configuration::Load(Server::Configuration::DefaultFolder()), folder / "shipped.db", clock,
+                    Engine::Random(1));
+    const RawClient cheat = SignIn("Cheat");
+    const auto claim = [&](const char* track, double seconds, const Json& changes) {
+        cheat.Do("STARTBATTLE", RawClient::StartData(track, "CAR_RAZORBACK"));
+        clock.Advance(seconds);
+        return cheat.Try("BATTLERESULT", RawClient::ResultData(track, changes));
+    };
+    const Json challenge = {{"PLACEMENT", -1}, {"TIMEMS", 0}};
+    const auto with = [](Json result, const Json& changes) {
+        result.update(changes);
+        return result;
+    };
+    EXPECT_EQ(claim("TRACK_CANYONLEAP", 0.1, with(challenge, {{"AIR_DISTANCE", 135'000}})), "IMPOSSIBLE_RESULT");
+    EXPECT_EQ(claim("TRACK_COINCOAST", 0.1, with(challenge, {{"TOKEN_COUNT", 80}})), "IMPOSSIBLE_RESULT");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        EXPECT_EQ(claim("TRACK_FREEWAYFEVER", 0.5, with(challenge, {{"STUNTPOINTS", 20'000}})), "IMPOSSIBLE_RESULT");
+    }
+    EXPECT_EQ(cheat.Has("CASH"), 250);
+    EXPECT_EQ(cheat.Account()["stuntPoints"], 0);
+    const Json task = {{"REWARDCARD", "CARD_STUNTS"}, {"TASKINDEX", 0}, {"ACTION", 1}};
+    EXPECT_FALSE(cheat.Do("REWARDCARDTASKCOMPLETED", task)["TaskCompleted"]);
+
+    // In seven seconds of race no car comes further than 1,200 m at twice the fastest top speed, past 33 tokens.
+    // However long the wait, a flight from Canyon Leap's ramp carries no car beyond 534 m of road at that speed, nor
+    // does Minute Dash score more than that speed's minute.
+    EXPECT_EQ(claim("TRACK_COINCOAST", 10, with(challenge, {{"TOKEN_COUNT", 34}})), "IMPOSSIBLE_RESULT");
+    EXPECT_EQ(claim("TRACK_COINCOAST", 0, with(challenge, {{"TOKEN_COUNT", 33}})), "");
+    EXPECT_EQ(claim("TRACK_CANYONLEAP", 7, with(challenge, {{"AIR_DISTANCE", 600'000}})), "IMPOSSIBLE_RESULT");
+    EXPECT_EQ(claim("TRACK_CANYONLEAP", 600, with(challenge, {{"AIR_DISTANCE", 600'000}})), "IMPOSSIBLE_RESULT");
+    EXPECT_EQ(claim("TRACK_CANYONLEAP", 0, with(challenge, {{"AIR_DISTANCE", 135'000}})), "");
+    EXPECT_EQ(claim("TRACK_MINUTEDASH", 3600, with(challenge, {{"ROAD_DISTANCE", 11'000'000}})), "IMPOSSIBLE_RESULT");
 }
 
 TEST_F(RacesTest, ARaceIsTimedFromItsFirstStartOrFromAClockThatWasSetBack) {
@@ -134,7 +191,7 @@ TEST_F(RacesTest, AFloodOfForgedWinsPaysNothing) {
 
 TEST_F(RacesTest, ChallengesPayForTheFirstThresholdMet) {
     const std::tuple<const char*, const char*, int, int> cases[] = {
-        {"JUMP", "AIR_DISTANCE", 300000, 3}, {"JUMP", "AIR_DISTANCE", 299999, 2}, {"JUMP", "ROAD_DISTANCE", 900000, 0},
+        {"JUMP", "AIR_DISTANCE", 150000, 3}, {"JUMP", "AIR_DISTANCE", 149999, 2}, {"JUMP", "ROAD_DISTANCE", 900000, 0},
         {"FAR", "ROAD_DISTANCE", 200000, 2}, {"FAR", "ROAD_DISTANCE", -1, 0},     {"TOKENS", "TOKEN_COUNT", 30, 3},
         {"TOKENS", "TOKEN_COUNT", 19, 1}};
     for (const auto& [track, key, score, cash] : cases) {
@@ -142,7 +199,7 @@ TEST_F(RacesTest, ChallengesPayForTheFirstThresholdMet) {
         EXPECT_EQ(answer["rewardGoods"].value("CASH", 0), cash) << track << " " << score;
         EXPECT_EQ(answer["currentRank"], -1);
     }
-    EXPECT_EQ(Progress("JUMP")["bestAirDistance"], 300000);
+    EXPECT_EQ(Progress("JUMP")["bestAirDistance"], 150000);
     EXPECT_EQ(Progress("TOKENS")["bestTokens"], 30);
 }
 

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Transports, RealClientTest, testing::Bool(),
 
 TEST_P(RealClientTest, APlayersWholeLife) {
     EXPECT_THAT(host->Get("/default/GetVexelLiveEndpoint?version=1.0.0", 10), testing::HasSubstr("LIVE"));
-    EXPECT_EQ(bea.Get(service.GetTracksList()).at(3).RewardThresholdsAscending.at(1).ThresholdValue, 200);
+    EXPECT_EQ(bea.Get(service.GetTracksList()).at(3).RewardThresholdsAscending.at(1).ThresholdValue, 100);
     EXPECT_EQ(bea.Get(service.SendBattleResult(Win(bea, "FREE")))->BattleReward.RewardGoods, VirtualGoods("CASH", 50));
     EXPECT_EQ(bea.Get(service.GetGlobalPlayerLeaderboard())->PlayerRow.GetProperty("Score"), LeaderboardValue(30));
     EXPECT_TRUE(bea.Get(service.SendRacingRewardOfferAccepted()));

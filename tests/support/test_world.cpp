@@ -29,10 +29,14 @@ constexpr const char* kFiles = R"({
     {"ShortCode": "FREE", "rewardGoods": [{"CASH": 50}, {"CASH": 20}], "chests": ["BOX"], "lapLength": 500, "laps": 2, "players": 4},
     {"ShortCode": "PAID", "costGoods": {"ENERGY": 4}, "rewardGoods": [{"CASH": 100}], "lapLength": 1000, "laps": 1, "players": 4},
     {"ShortCode": "DUEL", "isGhostTrack": true, "subTracks": ["FREE", "PAID"], "players": 2},
-    {"ShortCode": "JUMP", "type": 1, "thresholds": [300, 200], "rewardGoods": [{"CASH": 3}, {"CASH": 2}], "lapLength": 900},
-    {"ShortCode": "FAR", "type": 2, "thresholds": [300, 200], "rewardGoods": [{"CASH": 3}, {"CASH": 2}], "lapLength": 900},
+    {"ShortCode": "JUMP", "type": 1, "thresholds": [150, 100], "rewardGoods": [{"CASH": 3}, {"CASH": 2}], "lapLength": 900,
+        "ramp": {"from": 400, "lip": 420, "pitch": 20, "drop": 10}},
+    {"ShortCode": "FAR", "type": 2, "thresholds": [300, 200], "rewardGoods": [{"CASH": 3}, {"CASH": 2}], "lapLength": 5000,
+        "scoredSeconds": 10},
     {"ShortCode": "TOKENS", "type": 3, "thresholds": [30, 20], "rewardGoods": [{"CASH": 3}, {"CASH": 2}, {"CASH": 1}],
-        "lapLength": 900, "tokens": 40},
+        "lapLength": 900, "tokens": [100, 100, 200, 200, 300, 300, 400, 400, 500, 500, 600, 600, 700, 700, 800, 800,
+            850, 850, 850, 850, 850, 850, 850, 850, 850, 850, 850, 850, 850, 850, 850, 850, 850, 850, 850, 850, 850, 850,
+            850, 850]},
     {"ShortCode": "HOURLY", "limits": {"rotationDuration": 600, "rotationCycle": 3600}, "lapLength": 1000, "players": 4},
     {"ShortCode": "TWICE", "limits": {"attemptsCount": 2, "attemptsCooldown": 1000}, "lapLength": 1000, "players": 4},
     {"ShortCode": "LOCKED", "unlockable": true, "rewardGoods": [{"CASH": 1}], "limits": {"bonusStart": 100,
@@ -44,7 +48,7 @@ constexpr const char* kFiles = R"({
         "Condition": {"Field": "TrackWinsInARow", "Op": "Ge", "Value": 9}}],
     "cards": [{"ShortCode": "CARD", "Tasks": ["WIN"], "RewardGoods": {"TICKETS": 10}, "RotationDuration": 600, "RotationCycle": 3600},
         {"ShortCode": "LONG", "Tasks": ["STREAK"], "RotationDuration": 1, "RotationCycle": -1}]},
-"stunts.json": {"rules": [{"ShortCode": "DRIFT", "Trigger": "DriftDuration", "Amount": 10, "Reason": "Drift"}]},
+"stunts.json": {"bestDrivingPerSecond": 10, "rules": [{"ShortCode": "DRIFT", "Trigger": "DriftDuration", "Amount": 100, "Reason": "Drift"}]},
 "leaderboard.json": {"placementPoints": [30, 20, 12, 8], "rivals": {"Low": 10, "Even": 30, "High": 70}}
 })";
 

@@ -128,6 +128,17 @@ TEST(CheckAssetsTest, EachKindOfFaultIsNamedWithItsFileAndField) {
              ReplaceText(root / "CarConfigs/09_skyrocket.json", "[179, -0.15]", "[199, -0.15]");
          },
          "backend/cars.json: CAR_SKYROCKET.topSpeedMph: is 179, but the game's figure is 199"},
+        {"a row of tokens that moved along the road",
+         [](const fs::path& root) {
+             ReplaceText(root / "Tracks/CoinCoast.json", R"("From": 150, "To": 250)", R"("From": 100, "To": 200)");
+         },
+         "backend/tracks.json: TRACK_COINCOAST.tokens: are at 150, 166, 183,"},
+        {"a ramp made steeper",
+         [](const fs::path& root) {
+             ReplaceText(root / "Tracks/CanyonLeap.json", R"("PitchAngle": 18, "Preset": "takeoff")",
+                         R"("PitchAngle": 25, "Preset": "takeoff")");
+         },
+         R"(backend/tracks.json: TRACK_CANYONLEAP.ramp: is {"from": 593, "lip": 624, "pitch": 17.4)"},
         {"a road that serves ghosts without seeds",
          [](const fs::path& root) { fs::remove(root / "backend/ghosts/TRACK_SUNFRANCISCO.json"); },
          "backend/ghosts/TRACK_SUNFRANCISCO.json: ghosts: is missing"},

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,14 @@ struct Schedule {
     int64_t Cycle = 0;
 };
 
+/// The ramp of a jump, as its road lies. Metres along the road, or up.
+struct Ramp {
+    double From = 0;          ///< Where a flight starts to count.
+    double Lip = 0;           ///< Its top edge.
+    double PitchDegrees = 0;  ///< The steepest that it points upwards.
+    double Drop = 0;          ///< From the lip down to the lowest road beyond it that a car can touch.
+};
+
 struct TrackRules {
     std::string ShortCode;
     TrackType Type = TrackType::Normal;
@@ -47,8 +56,10 @@ struct TrackRules {
     // Of the track's own road, as the game builds it; `vexel-tool check-assets` keeps them in step.
     int64_t LapLength = 0;  ///< Metres.
     int64_t Laps = 1;
-    int64_t Players = 1;  ///< The field, the local racer included.
-    int64_t Tokens = 0;   ///< All that can be collected; only collect tracks count them.
+    int64_t Players = 1;                 ///< The field, the local racer included.
+    std::vector<double> TokenDistances;  ///< Metres along the road to each token there is to collect, ascending.
+    std::optional<Ramp> Jump;            ///< The ramp whose flight a jump track scores.
+    int64_t ScoredSeconds = 0;           ///< How long a distance run against the clock scores; 0 for one without.
 };
 
 struct CarRules {
@@ -66,6 +77,9 @@ struct StuntCeiling {
     double Multiplier = 1;       ///< The largest that a car and its level apply.
 
     double Within(double seconds) const { return Multiplier * (OncePoints + PointsPerSecond * seconds); }
+
+    /// The most that the best driving earns in a second of race, on any track in any car, as measured.
+    double BestDrivingPerSecond = 0;
 };
 
 struct CatalogueGood {

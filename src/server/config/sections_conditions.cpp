@@ -77,6 +77,7 @@ constexpr std::string_view kRepeatedTriggers[] = {"BackFlip",    "3",  "BackFlip
 /// A rule pays at most once in this many seconds; a duration rule pays by the second, rounded at each payment.
 constexpr double kPaymentsPerSecond = 10;
 constexpr double kRoundingPerPayment = 0.5;
+constexpr double kMostPointsPerSecond = 1e6;
 
 void AddToCeiling(const std::string& trigger, int64_t amount, StuntCeiling& ceiling) {
     const auto points = static_cast<double>(std::max<int64_t>(amount, 0));
@@ -130,6 +131,7 @@ void ReadStunts(ObjectReader& file, Configuration& config) {
         rule.RejectUnknownKeys();
     }
     config.SentLists["stuntPoints"] = file.Member("rules");
+    config.Stunts.BestDrivingPerSecond = file.Number("bestDrivingPerSecond", 1, kMostPointsPerSecond);
 }
 
 }  // namespace Server::Sections

@@ -9,6 +9,8 @@ namespace {
 constexpr Range kMoment = {.Min = 0, .Max = int64_t{1} << 40};
 constexpr Range kRoadLength = {.Min = 1, .Max = 1'000'000};  ///< Metres.
 constexpr Range kRacers = {.Min = 1, .Max = 64};
+constexpr double kSteepest = 89;            ///< Degrees of a ramp.
+constexpr int64_t kLongestRun = 24 * 3600;  ///< Seconds.
 
 Schedule ReadSchedule(ObjectReader& limits, const std::string& prefix) {
     return {.Start = limits.Integer(prefix + "Start", kMoment, 0),
@@ -48,8 +50,26 @@ void ReadRoad(ObjectReader& entry, TrackRules& track) {
         track.Laps = entry.Integer("laps", kRacers, 1);
     }
     track.Players = entry.Integer("players", kRacers, 1);
-    track.Tokens = entry.Integer("tokens", {}, 0);
-    entry.Check(track.Type != TrackType::Collect || track.Tokens >= 1, "tokens", "must be given for a collect track");
+    for (const int64_t metres : entry.Integers("tokens", {.Max = kRoadLength.Max}))
+        track.TokenDistances.push_back(static_cast<double>(metres));
+    entry.Check(std::ranges::is_sorted(track.TokenDistances), "tokens", "must be in the order of the road");
+    entry.Check(track.Type != TrackType::Collect || !track.TokenDistances.empty(), "tokens",
+                "must be given for a collect track");
+    if (entry.Has("ramp")) {
+        ObjectReader ramp = entry.Object("ramp");
+        constexpr auto kLength = static_cast<double>(kRoadLength.Max);
+        track.Jump = Ramp{.From = ramp.Number("from", 0, kLength),
+                          .Lip = ramp.Number("lip", 0, kLength),
+                          .PitchDegrees = ramp.Number("pitch", 0, kSteepest),
+                          .Drop = ramp.Number("drop", 0, kLength)};
+        ramp.Check(track.Jump->From <= track.Jump->Lip, "lip", "must not lie before the ramp's start");
+        ramp.RejectUnknownKeys();
+    }
+    entry.Check(track.Jump.has_value() == (track.Type == TrackType::Jump), "ramp",
+                "must be given for a jump track, and only for one");
+    track.ScoredSeconds = entry.Integer("scoredSeconds", {.Min = 1, .Max = kLongestRun}, 0);
+    entry.Check(track.ScoredSeconds == 0 || track.Type == TrackType::Distance, "scoredSeconds",
+                "is only for a distance track");
 }
 
 TrackRules ReadTrack(ObjectReader& entry, const Configuration& config, std::set<std::string>& codes) {
@@ -75,7 +95,8 @@ TrackRules ReadTrack(ObjectReader& entry, const Configuration& config, std::set<
 }
 
 Json SentForm(Json entry, const TrackRules& track) {
-    for (const char* serverOnly : {"subTracks", "chests", "thresholds", "lapLength", "laps", "players", "tokens"})
+    for (const char* serverOnly :
+         {"subTracks", "chests", "thresholds", "lapLength", "laps", "players", "tokens", "ramp", "scoredSeconds"})
         entry.erase(serverOnly);
     entry["rewardIsCumulative"] = false;
     for (const int64_t threshold : track.Thresholds) {

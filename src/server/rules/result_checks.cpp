@@ -1,6 +1,8 @@
 #include "server/rules/result_checks.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace Server {
 namespace {
@@ -9,11 +11,34 @@ namespace {
 constexpr int64_t kCountdownMs = 5000;
 constexpr double kMillimetresPerMetre = 1000;
 constexpr double kMsPerSecond = 1000;
+/// How far past the start line a car may stand on the grid, and reach a token from the side: metres that a result
+/// may claim beyond what the fastest car covers from the line.
+constexpr double kReachMarginMetres = 25;
+/// Metres that a flight may carry beyond its estimate, for a car that bounces off the lip or lands on its nose.
+constexpr double kFlightMarginMetres = 10;
+/// Over the stunt points that the best driving earns in a second: for a player who flips and drifts more than any
+/// computer driver, in a car of a higher level.
+constexpr double kStuntPointsMargin = 2;
 
 /// The race time that the backend allows, in milliseconds. A race started before starts were timed has no bound.
 int64_t RaceTimeBudgetMs(const Call& call, const Race& race) {
     if (race.StartedMs <= 0) return INT64_MAX / 2;
     return std::max<int64_t>(call.NowMs - race.StartedMs - kCountdownMs, 0) + call.Options.RaceTimeToleranceMs;
+}
+
+/// The road passed under a car that leaves the ramp at that speed, in metres: it may leave anywhere from its start
+/// to its lip, and lands no later than the end of the road.
+double LongestFlight(const Ramp& ramp, double speed, double roadLength) {
+    const double pitch = ramp.PitchDegrees * std::numbers::pi / 180;
+    const double rise = speed * std::sin(pitch);
+    const double seconds = (rise + std::sqrt(rise * rise + 2 * kRaceGravity * ramp.Drop)) / kRaceGravity;
+    const double flown = ramp.Lip - ramp.From + speed * std::cos(pitch) * seconds + kFlightMarginMetres;
+    return std::min(flown, roadLength - ramp.From);
+}
+
+/// Of the tokens that lie within that many metres of the start.
+int64_t TokensWithin(const TrackRules& track, double metres) {
+    return std::ranges::upper_bound(track.TokenDistances, metres) - track.TokenDistances.begin();
 }
 
 }  // namespace
@@ -25,24 +50,45 @@ void CheckResultIsPossible(const Call& call, const TrackRules& track, const Race
     const int64_t budgetMs = RaceTimeBudgetMs(call, race);
     const double budgetSeconds = static_cast<double>(budgetMs) / kMsPerSecond;
     const double fastest = call.Config.TopSpeedMetresPerSecond * call.Options.SpeedHeadroom;  // Metres a second.
+    const auto metres = [](int64_t millimetres) { return static_cast<double>(millimetres) / kMillimetresPerMetre; };
 
     Require(placement < track.Players, "IMPOSSIBLE_RESULT", "The result claims a place outside the field.");
     Require(outcome.TimeMs <= budgetMs, "IMPOSSIBLE_RESULT",
             "The result claims more race time than has passed since the race started.");
-    if (track.Type == TrackType::Normal && placement >= 0) {
+    // A race with no place ends only by the track's own doing, which no race track does before its finish.
+    if (track.Type == TrackType::Normal) {
         const double shortestMs = static_cast<double>(road->Laps * road->LapLength) / fastest * kMsPerSecond;
         Require(static_cast<double>(outcome.TimeMs) >= shortestMs, "IMPOSSIBLE_RESULT",
                 "The result claims a time in which no car could drive that road.");
     }
-    const double furthest = fastest * budgetSeconds * kMillimetresPerMetre;
-    Require(static_cast<double>(std::max(outcome.RoadDistance, outcome.AirDistance)) <= furthest, "IMPOSSIBLE_RESULT",
-            "The result claims a distance that no car could cover in the time since the race started.");
-    Require(track.Type != TrackType::Collect || outcome.Tokens <= track.Tokens, "IMPOSSIBLE_RESULT",
-            "The result claims more tokens than the track holds.");
+
+    // A run against the clock scores only its own time, however long the result takes to come.
+    const double drivenSeconds =
+        track.ScoredSeconds > 0
+            ? std::min(budgetSeconds, static_cast<double>(track.ScoredSeconds) +
+                                          static_cast<double>(call.Options.RaceTimeToleranceMs) / kMsPerSecond)
+            : budgetSeconds;
+    const double reach = fastest * budgetSeconds + kReachMarginMetres;
+    Require(metres(outcome.RoadDistance) <= fastest * drivenSeconds + kReachMarginMetres, "IMPOSSIBLE_RESULT",
+            "The result claims a distance that no car could cover in the time it had.");
+    Require(metres(outcome.AirDistance) <= reach, "IMPOSSIBLE_RESULT",
+            "The result claims a flight that no car could make in the time since the race started.");
+    if (track.Jump && outcome.AirDistance > 0) {
+        Require(track.Jump->From + metres(outcome.AirDistance) <= reach, "IMPOSSIBLE_RESULT",
+                "The result claims a jump before any car could have flown it from the ramp.");
+        Require(
+            metres(outcome.AirDistance) <= LongestFlight(*track.Jump, fastest, static_cast<double>(road->LapLength)),
+            "IMPOSSIBLE_RESULT", "The result claims a jump longer than any car could fly from that ramp.");
+    }
+    Require(outcome.Tokens <= TokensWithin(track, reach), "IMPOSSIBLE_RESULT",
+            "The result claims more tokens than a car could have reached in the time since the race started.");
+
     // Stunt rules pay during the countdown too.
     const double stuntSeconds = budgetSeconds + static_cast<double>(kCountdownMs) / kMsPerSecond;
-    Require(static_cast<double>(outcome.StuntPoints) <= call.Config.Stunts.Within(stuntSeconds), "IMPOSSIBLE_RESULT",
-            "The result claims more stunt points than the rules grant in the time since the race started.");
+    const auto points = static_cast<double>(outcome.StuntPoints);
+    Require(points <= call.Config.Stunts.Within(stuntSeconds) &&
+                points <= kStuntPointsMargin * call.Config.Stunts.BestDrivingPerSecond * budgetSeconds,
+            "IMPOSSIBLE_RESULT", "The result claims more stunt points than any driving earns in the time it had.");
 }
 
 }  // namespace Server

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <cmath>
 
@@ -11,10 +12,12 @@
 #include "race/ghost/battle_record.h"
 #include "race/i_battle_collectible.h"
 #include "server/config/configuration.h"
+#include "server/rules/result_checks.h"
 #include "track/i_road_generator.h"
 #include "track/i_track_events.h"
 #include "track/road_util.h"
 #include "track/track_data_manager.h"
+#include "track/world_configuration.h"
 #include "vehicle/tuning/car_configuration.h"
 #include "vexel_tool/checks/asset_check_parts.h"
 
@@ -31,8 +34,11 @@ constexpr float kFinishSlack = 25;       ///< Metres; a sample is taken every te
 constexpr float kFlightUncertainty = 2;  ///< How far a flight may carry beyond its estimate.
 constexpr double kFigureSlack = 0.5;     ///< Of the figures that the backend keeps of tracks and cars.
 constexpr double kMultiplierSlack = 1e-3;
+constexpr double kPlaceSlack = 1.5;  ///< Metres, of where a token or a ramp lies along the road.
+constexpr double kDegrees = 180 / 3.14159265358979;
 constexpr const char* kRerecord = "; run vexel-tool record-ghosts";
 constexpr const char* kRelearn = "; run vexel-tool learn-hints";
+constexpr const char* kTakeOffEvent = "takeoff";  ///< Of the pieces from which a jump track scores a flight.
 
 struct Road {
     std::vector<RoadPiece> Pieces;
@@ -49,6 +55,39 @@ std::optional<Road> RoadOf(const Game& game, const std::string& trackID) {
     const Engine::GameObject* root = TrackDataManager::GetTrackRoot(trackID);
     road.LapLength = LapDistance(road.Pieces, root ? root->GetComponent<ITrackEvents>() : nullptr);
     return road;
+}
+
+float HeightOf(Math::Vector3 point) {
+    return Math::Vector3::Dot(point, WorldConfig.Up);
+}
+
+/// Where along the road a point lies, by the road piece nearest to it.
+float DistanceAlong(std::span<const RoadPiece> road, Math::Vector3 point) {
+    const auto nearness = [&](const RoadPiece& piece) {
+        return ((piece.Road.start + piece.Road.end) * 0.5f - point).magnitude();
+    };
+    const RoadPiece& nearest = *std::ranges::min_element(road, {}, nearness);
+    return RoadUtil::WSPositionToDistanceApprox(nearest, point);
+}
+
+/// The ramp of the first run of pieces that start a flight, as the backend keeps it.
+std::optional<Server::Ramp> RampOf(std::span<const RoadPiece> road) {
+    const auto first = std::ranges::find(road, kTakeOffEvent, &RoadPiece::EventID);
+    if (first == road.end()) return std::nullopt;
+    const auto beyond = std::find_if(first, road.end(), [](const RoadPiece& p) { return p.EventID != kTakeOffEvent; });
+    Server::Ramp ramp{.From = first->Distance, .Lip = std::prev(beyond)->Distance + std::prev(beyond)->Length()};
+    for (auto piece = first; piece != beyond; ++piece) {
+        const double rise = Math::Vector3::Dot(piece->Road.normalized(), WorldConfig.Up);
+        ramp.PitchDegrees = std::max(ramp.PitchDegrees, std::asin(std::clamp(rise, -1.0, 1.0)) * kDegrees);
+    }
+    const float lip = HeightOf(std::prev(beyond)->Road.end);
+    float lowest = lip;
+    for (auto piece = beyond; piece != road.end(); ++piece) {
+        if (!piece->NonCollidableTrack)
+            lowest = std::min({lowest, HeightOf(piece->Road.start), HeightOf(piece->Road.end)});
+    }
+    ramp.Drop = lip - lowest;
+    return ramp;
 }
 
 bool IsAction(char c) {
@@ -176,6 +215,41 @@ void CheckHintTables(const Game& game, const fs::path& root, AssetProblems& prob
     for (const std::string& file : missing) problems.Add(file, "", std::string("is missing") + kRelearn);
 }
 
+/// Where the tokens and the ramp lie, by which the backend judges how soon a result may claim them.
+void CheckRoadFigures(const Server::TrackRules& track, const TrackConfiguration& raced, const Road& road,
+                      AssetProblems& problems) {
+    const std::string field = track.ShortCode + ".";
+    std::vector<double> tokens;
+    for (const IBattleCollectible* collectible : raced.Collectibles)
+        tokens.insert(tokens.end(), collectible->Value(), DistanceAlong(road.Pieces, collectible->Position()));
+    std::ranges::sort(tokens);
+    const bool tokensDiffer = tokens.size() != track.TokenDistances.size() ||
+                              !std::ranges::equal(tokens, track.TokenDistances,
+                                                  [](double a, double b) { return std::abs(a - b) <= kPlaceSlack; });
+    if (tokensDiffer) {
+        std::vector<int> metres;
+        for (const double distance : tokens) metres.push_back(static_cast<int>(std::floor(distance)));
+        problems.Add("backend/tracks.json", field + "tokens",
+                     fmt::format("are at {} m, but the game has them at {} m", fmt::join(track.TokenDistances, ", "),
+                                 fmt::join(metres, ", ")));
+    }
+
+    const std::optional<Server::Ramp> ramp = track.Type == Server::TrackType::Jump ? RampOf(road.Pieces) : std::nullopt;
+    const auto describe = [](const std::optional<Server::Ramp>& r) {
+        return r ? fmt::format(R"({{"from": {:.0f}, "lip": {:.0f}, "pitch": {:.1f}, "drop": {:.1f}}})",
+                               std::floor(r->From), std::ceil(r->Lip), r->PitchDegrees, r->Drop)
+                 : std::string("none");
+    };
+    const auto near = [](const Server::Ramp& a, const Server::Ramp& b) {
+        return std::abs(a.From - b.From) <= kPlaceSlack && std::abs(a.Lip - b.Lip) <= kPlaceSlack &&
+               std::abs(a.PitchDegrees - b.PitchDegrees) <= kPlaceSlack && std::abs(a.Drop - b.Drop) <= kPlaceSlack;
+    };
+    if (ramp.has_value() != track.Jump.has_value() || (ramp && !near(*ramp, *track.Jump))) {
+        problems.Add("backend/tracks.json", field + "ramp",
+                     fmt::format("is {}, but the game's is {}", describe(track.Jump), describe(ramp)));
+    }
+}
+
 void CheckRaceFigures(const Game& game, const fs::path& root, AssetProblems& problems) {
     const Server::Configuration config = Server::Configuration::Load(root / "backend");
     const auto differs = [&](const std::string& file, const std::string& field, double stated, double actual,
@@ -197,12 +271,11 @@ void CheckRaceFigures(const Game& game, const fs::path& root, AssetProblems& pro
                     std::round(road->LapLength));
             differs("backend/tracks.json", field + "laps", static_cast<double>(track.Laps), road->Laps);
         }
-        int tokens = 0;
-        for (const IBattleCollectible* collectible : raced->Collectibles) tokens += collectible->Value();
         differs("backend/tracks.json", field + "players", static_cast<double>(track.Players), raced->MaxPlayers);
-        if (track.Type == Server::TrackType::Collect)
-            differs("backend/tracks.json", field + "tokens", static_cast<double>(track.Tokens), tokens);
+        if (const std::optional<Road> road = track.SubTracks.empty() ? RoadOf(game, track.ShortCode) : std::nullopt)
+            CheckRoadFigures(track, *raced, *road, problems);
     }
+    differs("backend/tracks.json", "gravity of the race", Server::kRaceGravity, WorldConfig.GravityMagnitude);
     for (const Server::CarRules& car : config.Cars) {
         const auto found = Game::AllCarConfigsByVehicleID().find(car.ShortCode);
         if (found == Game::AllCarConfigsByVehicleID().end()) {
