@@ -1,6 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "server/backend.h"
+#include "server/rules/result_checks.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -87,5 +91,48 @@ void BackendRaceResult(benchmark::State& state) {
     state.SetLabel(kTarget);
 }
 BENCHMARK(BackendRaceResult)->Iterations(6)->Unit(benchmark::kMillisecond);
+
+// Each iteration judges one honest-looking result on every shipped track; the figure is over every single check.
+void ServerResultChecks(benchmark::State& state) {
+    const auto config = Server::Configuration::Load(Server::Configuration::DefaultFolder());
+    const Testing::TempFolder folder;
+    Server::Storage db(folder / "backend.db", {});
+    Engine::Random random(1);
+    const std::string storeKey;
+    const Server::BackendOptions options;
+    const Json data = Json::object();
+    constexpr int64_t kStartedMs = 1'000'000;
+    constexpr int64_t kRaceMs = 95'000;  ///< With the countdown.
+    const Server::Call call{.Config = config,
+                            .Options = options,
+                            .Db = db,
+                            .Random = random,
+                            .StoreKey = storeKey,
+                            .NowMs = kStartedMs + kRaceMs,
+                            .Data = Server::ObjectReader(data, "")};
+    std::vector<double> microseconds;
+    for ([[maybe_unused]] auto iteration : state) {
+        for (const Server::TrackRules& track : config.Tracks) {
+            const std::string road = track.SubTracks.empty() ? track.ShortCode : track.SubTracks.front();
+            const Server::Race started{.Track = track.ShortCode, .Road = road, .StartedMs = kStartedMs};
+            const bool race = track.Type == Server::TrackType::Normal;
+            const Server::RaceOutcome outcome{.Track = track.ShortCode,
+                                              .TimeMs = race ? 80'000 : 0,
+                                              .AirDistance = 60'000,
+                                              .RoadDistance = 1'500'000,
+                                              .Tokens = std::ssize(track.TokenDistances) / 2,
+                                              .StuntPoints = 2'000};
+            const auto start = std::chrono::steady_clock::now();
+            Server::CheckResultIsPossible(call, track, started, outcome, race ? 0 : -1);
+            microseconds.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    std::ranges::sort(microseconds);
+    state.counters["p99_us"] = microseconds[std::min(microseconds.size() - 1, microseconds.size() * 99 / 100)];
+    state.counters["max_us"] = microseconds.back();
+    state.SetLabel("target: p99 under 1000 us");
+}
+BENCHMARK(ServerResultChecks)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
