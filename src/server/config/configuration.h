@@ -75,10 +75,12 @@ struct StuntCeiling {
     double OncePoints = 0;       ///< Of the rules that can pay once a race at most.
     double PointsPerSecond = 0;  ///< Of the others, which pay at most ten times a second, or by the second.
     double Multiplier = 1;       ///< The largest that a car and its level apply.
+    double LevelMultiplier = 1;  ///< The largest that a car's level applies.
 
     double Within(double seconds) const { return Multiplier * (OncePoints + PointsPerSecond * seconds); }
 
-    /// The most that the best driving earns in a second of race, on any track in any car, as measured.
+    /// The most that the best driving earns in a second of race, on any track in any car at its first level, as
+    /// measured.
     double BestDrivingPerSecond = 0;
 };
 

@@ -151,6 +151,7 @@ void ReadCars(ObjectReader& file, Configuration& config) {
     const double levelStunts =
         1 + levelStuntPercent / 100 *
                 RemapOf(ObjectReader(config.SentConstants, "").Texts("levelUpValueMapping"), "StuntPoints");
+    config.Stunts.LevelMultiplier = levelStunts;
     config.Stunts.Multiplier =
         levelStunts * std::ranges::max(config.Cars, {}, &CarRules::StuntPointsMultiplier).StuntPointsMultiplier;
 }

@@ -16,8 +16,8 @@ constexpr double kMsPerSecond = 1000;
 constexpr double kReachMarginMetres = 25;
 /// Metres that a flight may carry beyond its estimate, for a car that bounces off the lip or lands on its nose.
 constexpr double kFlightMarginMetres = 10;
-/// Over the stunt points that the best driving earns in a second: for a player who flips and drifts more than any
-/// computer driver, in a car of a higher level.
+/// Over the stunt points that the best driving earns in a second, in a car of the highest level: for a player who
+/// flips and drifts more than any computer driver.
 constexpr double kStuntPointsMargin = 2;
 
 /// The race time that the backend allows, in milliseconds. A race started before starts were timed has no bound.
@@ -73,21 +73,22 @@ void CheckResultIsPossible(const Call& call, const TrackRules& track, const Race
             "The result claims a distance that no car could cover in the time it had.");
     Require(metres(outcome.AirDistance) <= reach, "IMPOSSIBLE_RESULT",
             "The result claims a flight that no car could make in the time since the race started.");
-    if (track.Jump && outcome.AirDistance > 0) {
-        Require(track.Jump->From + metres(outcome.AirDistance) <= reach, "IMPOSSIBLE_RESULT",
+    if (road->Jump && outcome.AirDistance > 0) {
+        Require(road->Jump->From + metres(outcome.AirDistance) <= reach, "IMPOSSIBLE_RESULT",
                 "The result claims a jump before any car could have flown it from the ramp.");
         Require(
-            metres(outcome.AirDistance) <= LongestFlight(*track.Jump, fastest, static_cast<double>(road->LapLength)),
+            metres(outcome.AirDistance) <= LongestFlight(*road->Jump, fastest, static_cast<double>(road->LapLength)),
             "IMPOSSIBLE_RESULT", "The result claims a jump longer than any car could fly from that ramp.");
     }
-    Require(outcome.Tokens <= TokensWithin(track, reach), "IMPOSSIBLE_RESULT",
+    Require(outcome.Tokens <= TokensWithin(*road, reach), "IMPOSSIBLE_RESULT",
             "The result claims more tokens than a car could have reached in the time since the race started.");
 
     // Stunt rules pay during the countdown too.
     const double stuntSeconds = budgetSeconds + static_cast<double>(kCountdownMs) / kMsPerSecond;
     const auto points = static_cast<double>(outcome.StuntPoints);
     Require(points <= call.Config.Stunts.Within(stuntSeconds) &&
-                points <= kStuntPointsMargin * call.Config.Stunts.BestDrivingPerSecond * budgetSeconds,
+                points <= kStuntPointsMargin * call.Config.Stunts.LevelMultiplier *
+                              call.Config.Stunts.BestDrivingPerSecond * budgetSeconds,
             "IMPOSSIBLE_RESULT", "The result claims more stunt points than any driving earns in the time it had.");
 }
 
