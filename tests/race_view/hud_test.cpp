@@ -218,36 +218,54 @@ TEST_F(HudRace, EachLessonsSpotlightSitsOnItsPedal) {
     EXPECT_LT(offset("AtBrake", "Brake"), 1);
 }
 
-TEST(NameTagSpacing, OfTagsThatMeetTheNearerStaysAndTheOtherComesBackOnlyWellClear) {
+TEST(NameTagSpacing, OfTagsThatMeetTheNearerStaysAndTheOtherRisesOrMakesWay) {
     using Place = NameTagSpacing::Place;
-    const auto at = [](float left, float depth, bool shown) {
-        return Place{.Area = Engine::Rect::FromSize({left, 100}, {100, 30}), .Depth = depth, .Shown = shown, .Gap = 10};
+    using Spot = NameTagSpacing::Spot;
+    // Tags 100 x 30 at y 100, with a gap of 10; those that may rise go up to 60.
+    const auto at = [](float left, float depth, bool shown, float lift = 0, float maxLift = 0) {
+        return Place{.Area = Engine::Rect::FromSize({left, 100}, {100, 30}),
+                     .Depth = depth,
+                     .Shown = shown,
+                     .Gap = 10,
+                     .Lift = lift,
+                     .MaxLift = maxLift};
     };
+    const Spot stays{true, 0};
+    const Spot gone{false, 0};
     const struct {
         const char* Case;
         std::vector<Place> Places;
-        std::vector<bool> Shows;
+        std::vector<Spot> Spots;
     } cases[] = {
-        {"apart", {at(0, 20, true), at(200, 10, true)}, {true, true}},
-        {"overlapping, the farther listed first", {at(50, 30, true), at(0, 12, true)}, {false, true}},
+        {"apart", {at(0, 20, true), at(200, 10, true)}, {stays, stays}},
+        {"overlapping, the farther listed first", {at(50, 30, true), at(0, 12, true)}, {gone, stays}},
         {"a tag that made way does not block",
          {at(0, 10, true), at(80, 20, true), at(170, 30, true)},
-         {true, false, true}},
-        {"within its gap", {at(0, 10, true), at(105, 20, true)}, {true, false}},
-        {"clear by its gap", {at(0, 10, true), at(111, 20, true)}, {true, true}},
-        {"on its way back, clear by less than twice its gap", {at(0, 10, true), at(115, 20, false)}, {true, false}},
-        {"on its way back, clear by twice its gap", {at(0, 10, true), at(121, 20, false)}, {true, true}},
-        {"a nearer tag that comes back wins", {at(60, 30, true), at(0, 10, false)}, {false, true}},
+         {stays, gone, stays}},
+        {"within its gap", {at(0, 10, true), at(105, 20, true)}, {stays, gone}},
+        {"clear by its gap", {at(0, 10, true), at(111, 20, true)}, {stays, stays}},
+        {"on its way back, clear by less than twice its gap", {at(0, 10, true), at(115, 20, false)}, {stays, gone}},
+        {"on its way back, clear by twice its gap", {at(0, 10, true), at(121, 20, false)}, {stays, stays}},
+        {"a nearer tag that comes back wins", {at(60, 30, true), at(0, 10, false)}, {gone, stays}},
+        {"the farther rises clear of the nearer", {at(0, 10, true), at(50, 20, true, 0, 60)}, {stays, {true, 40}}},
+        {"and over two, higher still",
+         {at(0, 10, true), at(50, 20, true, 0, 60), at(30, 30, true, 0, 100)},
+         {stays, {true, 40}, {true, 80}}},
+        {"one that would rise too far makes way", {at(0, 10, true), at(50, 20, true, 0, 30)}, {stays, gone}},
+        {"risen, it stays up while it is not twice its gap clear below",
+         {at(0, 10, true), at(115, 20, true, 40, 60)},
+         {stays, {true, 40}}},
+        {"and comes down once it is", {at(0, 10, true), at(121, 20, true, 40, 60)}, {stays, stays}},
     };
-    for (const auto& [name, places, shows] : cases) {
-        EXPECT_EQ(NameTagSpacing::WhichShow(places), shows) << name;
+    for (const auto& [name, places, spots] : cases) {
+        EXPECT_EQ(NameTagSpacing::Arrange(places), spots) << name;
     }
 }
 
 TEST_F(HudRace, NameTagsOfABunchedFieldNeverCoverOneAnother) {
     StartRacing("TRACK_CARROTVALLEY");
     const Autopilot pilot(race);
-    int framesWithATagMakingWay = 0;
+    int framesWithATagRisen = 0;
     for (int frame = 0; frame < 15 * 60; ++frame) {
         host.App().Step();
         std::vector<Engine::Rect> shown;
@@ -255,17 +273,34 @@ TEST_F(HudRace, NameTagsOfABunchedFieldNeverCoverOneAnother) {
             if (!canvas->World || !canvas->ToPixels() || !canvas->Object().ActiveInHierarchy()) continue;
             const auto* fade = canvas->Object().GetComponent<Engine::Ui::CanvasGroup>();
             ASSERT_NE(fade, nullptr);
-            if (fade->Alpha < 1) {
-                ++framesWithATagMakingWay;
-                continue;
-            }
-            const Engine::Rect plate = Engine::Ui::ScreenRectOf(*canvas->Object().Find("Plate"));
+            if (fade->Alpha < 1) continue;
+            framesWithATagRisen += canvas->Object().FindDescendant("Riser")->LocalPosition() != Engine::Vec3(0);
+            const Engine::Rect plate = Engine::Ui::ScreenRectOf(*canvas->Object().FindDescendant("Plate"));
             for (const Engine::Rect& other : shown)
                 ASSERT_TRUE(plate.Intersection(other).IsEmpty()) << "frame " << frame;
             shown.push_back(plate);
         }
     }
-    EXPECT_GT(framesWithATagMakingWay, 0);
+    EXPECT_GT(framesWithATagRisen, 0);
+}
+
+// On the tutorial's grid one rival stands behind another, and its name rises over the nearer one's: every rival's
+// name can be read as the race starts.
+TEST_F(HudRace, EveryRivalsNameShowsOnTheGrid) {
+    hub.TutorialEnabled = true;
+    Start("TRACK_FREEWAYFEVER");
+    ASSERT_TRUE(host.RunUntil([&] { return race.Countdown() > 0 && race.Countdown() < 4; }, 10));
+    Play("wait 0.5");
+    std::vector<Engine::Rect> plates;
+    for (const Engine::Ui::Canvas* canvas : Engine::Scene::Current().FindAll<Engine::Ui::Canvas>()) {
+        if (!canvas->World || !canvas->ToPixels() || !canvas->Object().ActiveInHierarchy()) continue;
+        EXPECT_EQ(canvas->Object().GetComponent<Engine::Ui::CanvasGroup>()->Alpha, 1);
+        plates.push_back(Engine::Ui::ScreenRectOf(*canvas->Object().FindDescendant("Plate")));
+    }
+    EXPECT_EQ(plates.size(), race.Players().size() - 1);
+    for (std::size_t a = 0; a < plates.size(); ++a) {
+        for (std::size_t b = a + 1; b < plates.size(); ++b) EXPECT_TRUE(plates[a].Intersection(plates[b]).IsEmpty());
+    }
 }
 
 TEST(MiniMap, ThePictureHasAUsableSizeForAnyTrack) {

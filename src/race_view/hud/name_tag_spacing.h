@@ -9,32 +9,49 @@
 namespace Brimvale {
 
 /// Keeps the name tags over the cars from piling up on one another. Where two tags meet on screen, the one over the
-/// nearer car stays and the other fades out until it is in the clear again.
+/// nearer car stays where it is and the other rises above it; only one that would have to rise too far fades out
+/// until it is in the clear again.
 class NameTagSpacing final : public Engine::Component {
 public:
-    /// Where one tag is on screen this frame.
+    /// Where one tag is on screen this frame, before it rises. Pixels, with y growing down the screen.
     struct Place {
-        Engine::Rect Area;   ///< In pixels.
+        Engine::Rect Area;
         float Depth = 0;     ///< Metres in front of the camera.
         bool Shown = false;  ///< Whether it shows, or is on its way back, as things stand.
         float Gap = 0;       ///< Pixels that it keeps from nearer tags that show.
+        float Lift = 0;      ///< Pixels by which it stands risen as things stand.
+        float MaxLift = 0;   ///< Pixels that it may rise.
     };
 
-    /// Which of the tags may show: those that keep their gap from every nearer tag that shows. One that has made way
-    /// comes back only once it is twice its gap clear, so that two tags at the edge of their gap do not take turns.
-    static std::vector<bool> WhichShow(std::span<const Place> places);
+    /// Where a tag goes.
+    struct Spot {
+        bool Shows = false;
+        float Lift = 0;  ///< Pixels up the screen.
 
-    /// Fades every tag towards what `WhichShow` says for the camera's present view. Tags out of sight are left out.
+        bool operator==(const Spot&) const = default;
+    };
+
+    /// Where each tag may show: nearest first, each at the least rise that keeps its gap from every nearer tag that
+    /// shows. One that has risen, or made way, comes down or back only once it is twice its gap clear, so that two
+    /// tags at the edge of their gap do not take turns.
+    static std::vector<Spot> Arrange(std::span<const Place> places);
+
+    /// Moves and fades every tag towards what `Arrange` says for the camera's present view. Tags out of sight are left
+    /// out.
     static void SpaceOut(std::span<const Engine::Ref<NameTagSpacing>> tags, float deltaTime);
 
     void Describe(Engine::Fields& f) override;
 
 private:
     ObjectRef plate;           ///< The part that must stay readable; the whole tag when unset.
+    ObjectRef riser;           ///< What rises, the plate and its tip; nothing rises when unset.
     float fadeSeconds = 0.2f;  ///< From fully shown to gone, and back.
     float gap = 10;            ///< Layout units between tags; the point under a plate needs some.
+    float maxLift = 0;         ///< Layout units that the riser may go up.
+    float liftSpeed = 600;     ///< Layout units a second at which it goes up and down.
     GroupRef fade;             ///< Found or added on the tag when it is first spaced out.
     bool shown = true;
+    float lift = 0;  ///< Layout units by which the riser stands risen.
 };
 
 }  // namespace Brimvale
