@@ -29,8 +29,12 @@ float RoadPath::TotalPathDistance() const {
 
 void RoadPath::UpdateRoadIndexDictionary() {
     pathPieceIndicesByRoadIndex.clear();
-    for (int i = 0; i < std::ssize(pathPieces); ++i)
-        pathPieceIndicesByRoadIndex[pathPieces[i].roadPieceIndex].push_back(i);
+    for (int i = 0; i < std::ssize(pathPieces); ++i) {
+        if (pathPieces[i].roadPieceIndex < 0) continue;  // Off every road piece: no lookup can name it.
+        const auto roadIndex = static_cast<std::size_t>(pathPieces[i].roadPieceIndex);
+        if (roadIndex >= pathPieceIndicesByRoadIndex.size()) pathPieceIndicesByRoadIndex.resize(roadIndex + 1);
+        pathPieceIndicesByRoadIndex[roadIndex].push_back(i);
+    }
 }
 
 void RoadPath::UpdateRoadIndicesByDistance() {
@@ -58,8 +62,8 @@ int RoadPath::GetRoadPathIndexByDistance(float distance) const {
 }
 
 std::span<const int> RoadPath::GetRoadPathIndicesByRoadIndex(int roadIndex) const {
-    const auto found = pathPieceIndicesByRoadIndex.find(roadIndex);
-    return found == pathPieceIndicesByRoadIndex.end() ? std::span<const int>() : found->second;
+    if (roadIndex < 0 || roadIndex >= std::ssize(pathPieceIndicesByRoadIndex)) return {};
+    return pathPieceIndicesByRoadIndex[static_cast<std::size_t>(roadIndex)];
 }
 
 int RoadPath::GetMatchingRoadPieceFromList(std::span<const int> indicesToCheck, float distance) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "track/full_road_position.h"
@@ -48,8 +47,8 @@ private:
     void AddCached(std::vector<float>& cache, const FullRoadPosition& position, float reach, float value) const;
 
     std::vector<PathPiece> pathPieces;
-    std::unordered_map<int, std::vector<int>> pathPieceIndicesByRoadIndex;
-    std::vector<std::vector<int>> roadPathIndicesByDistance;  ///< The pieces near each whole metre.
+    std::vector<std::vector<int>> pathPieceIndicesByRoadIndex;  ///< By road piece index, read in every tick.
+    std::vector<std::vector<int>> roadPathIndicesByDistance;    ///< The pieces near each whole metre.
     std::vector<float> cachedNearbyCurvatureDotByDistance;
     std::vector<float> cachedRoadAheadCurvatureSignForDriftByDistance;
 };

@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kPlacementHeight = 0.75f;  ///< m above the road; the springs lift the car from there.
 constexpr float kCameraLookahead = 20;     ///< m
+constexpr int kLocalPlayerIndex = 0;       ///< The racer that the camera follows.
 
 }  // namespace
 
@@ -197,6 +198,8 @@ void BattleCarPhysics::UpdateSteeringTarget(float deltaTimeSecs) {
     UpdateSteeringSkidding(deltaTimeSecs);
     SteeringTargetWithSkid =
         targetGenerator.GetSteeringTarget(car, DriftingLaneSelection, SkiddingValue + wallBounceBackValue).Position;
+    // The camera follows the local racer alone, and the target is half the cost of a car's steering.
+    if (PlayerIndex != kLocalPlayerIndex) return;
     SteeringTargetWithoutSkidForCamera =
         targetGenerator.GetSteeringTargetForCamera(car, DriftingLaneSelection, kCameraLookahead).Position;
 }
