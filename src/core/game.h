@@ -90,6 +90,9 @@ public:
 
     /// Fetches the account. Deferred details wait for ApplyDeferredAccountDetails.
     Engine::Future<> UpdatePlayerAccountDetails(bool deferred);
+    /// Fetches the account for a caller that does not wait for it. A failure leads back to the sign-in, which fetches
+    /// it again; a deferred fetch that fails is only dropped, as the main menu fetches its own.
+    void RefreshAccount(bool deferred = false);
     /// Puts deferred details into effect, unless newer ones have been applied since they arrived.
     void ApplyDeferredAccountDetails();
     /// Notes a new chest and new car levels for the menus to celebrate.

@@ -54,6 +54,13 @@ Engine::Future<> Game::UpdatePlayerAccountDetails(bool deferred) {
     });
 }
 
+void Game::RefreshAccount(bool deferred) {
+    MainThread.Then(UpdatePlayerAccountDetails(deferred), [this, deferred](const Engine::Future<>& fetch) {
+        if (!fetch.Succeeded() && !deferred) HandleBackendError(fetch.ErrorMessage());
+        fetch.Error();
+    });
+}
+
 void Game::ApplyDeferredAccountDetails() {
     std::shared_ptr<PlayerAccountDetails> details = std::exchange(deferredAccountDetails, nullptr);
     if (details && deferredAccountDetailsOrderNum >= lastDirectlyAppliedAccountDetailsOrderNum) {

@@ -52,6 +52,59 @@ TEST(BackendConnection, NeverWaitsInAFrameAndSendsOnlyWhatHasNotTimedOut) {
     EXPECT_THAT(seen, ElementsAre("SLOW", "PATIENT")) << "what was sent before quitting still leaves";
 }
 
+/// A backend whose sessions can be ended, as a long absence ends them.
+struct SessionTransport : Sdk::ITransport {
+    std::string Exchange(const std::string& text, double /*timeoutSeconds*/) override {
+        const Engine::Json request = Engine::ParseJson(text);
+        if (request["request"] == "AUTHENTICATE") {
+            SignIns.push_back(request["data"]);
+            if (RefuseSignIns) return R"({"error":{"code":"REFUSED"}})";
+            Session = "s" + std::to_string(SignIns.size());
+            return Engine::ToText({{"userId", "u1"}, {"session", Session}});
+        }
+        if (request["session"] != Session) return R"({"error":{"code":"NO_SESSION","message":"Sign in first."}})";
+        CarriedOut.push_back(request["request"]);
+        return "{}";
+    }
+
+    std::string Session;
+    bool RefuseSignIns = false;
+    std::vector<Engine::Json> SignIns;
+    std::vector<std::string> CarriedOut;
+};
+
+TEST(BackendConnection, SignsInAgainWhenTheSessionHasEndedAndSendsWhatWasTurnedDownOnce) {
+    enum class After { SessionEnds, Reset, SignInRefused };
+    for (const After after : {After::SessionEnds, After::Reset, After::SignInRefused}) {
+        auto* transport = new SessionTransport;
+        Sdk::BackendConnection connection(std::unique_ptr<Sdk::ITransport>(transport), Sdk::Pacing::Lockstep);
+        const Engine::Json signIn = {{"deviceId", "a-device-of-sixteen"}, {"displayName", "Ann"}};
+        connection.Send({.Name = "AUTHENTICATE", .Data = signIn}, [](const Sdk::BackendAnswer&) {});
+        connection.Update();
+
+        transport->Session = "ended";
+        if (after == After::Reset) connection.Reset();
+        transport->RefuseSignIns = after == After::SignInRefused;
+        std::vector<std::string> answers;
+        for (const char* name : {"OPENREWARDCHEST", "ACCOUNTDETAILS"}) {
+            connection.Send({.Name = name, .TimeoutMS = 3000},
+                            [&](const Sdk::BackendAnswer& answer) { answers.push_back(answer.ErrorCode()); });
+        }
+        for (int frame = 0; frame < 10; ++frame) connection.Update();
+
+        if (after == After::SessionEnds) {
+            EXPECT_THAT(answers, ElementsAre("", ""));
+            EXPECT_THAT(transport->CarriedOut, ElementsAre("OPENREWARDCHEST", "ACCOUNTDETAILS"));
+            ASSERT_EQ(transport->SignIns.size(), 2U) << "one sign-in renews the session for every request";
+            EXPECT_EQ(transport->SignIns[1], Engine::Json({{"deviceId", "a-device-of-sixteen"}}));
+        } else {
+            EXPECT_THAT(answers, ElementsAre("NO_SESSION", "NO_SESSION"));
+            EXPECT_THAT(transport->CarriedOut, testing::IsEmpty());
+            EXPECT_EQ(transport->SignIns.size(), after == After::Reset ? 1U : 2U);
+        }
+    }
+}
+
 TEST(HttpBackendHost, AllowsPlainHttpOnlyOnLoopback) {
     for (const char* url : {"http://127.0.0.1:8470", "http://localhost/", "http://[::1]:1", "https://example.org"}) {
         EXPECT_NO_THROW(Sdk::HttpBackendHost{url}) << url;

@@ -63,7 +63,7 @@ void BattleResultState::FetchAccountAndShow(const std::shared_ptr<BattleResultRe
         if (!fetch.Succeeded()) return Game.HandleBackendError(fetch.ErrorMessage());
         if (!answer) return Game.HandleBackendError("The answer to the race result holds no reward.");
         Show(*answer);
-        Game.UpdatePlayerAccountDetails(/*deferred=*/true);
+        Game.RefreshAccount(/*deferred=*/true);
     });
 }
 

@@ -14,7 +14,7 @@ PlayerAccountDetails& MenuState::Account() const {
 void MenuState::RefreshAccountAfter(const Engine::Future<bool>& request) const {
     Game.MainThread.Then(request, [this](const auto& done) {
         if (done.Error()) return Game.HandleBackendError();
-        Game.UpdatePlayerAccountDetails(false);
+        Game.RefreshAccount();
     });
 }
 

@@ -142,13 +142,15 @@ void VisualMainMenuState::CheckForCarLevelups() {
 
 void VisualMainMenuState::OnEnergyIncreased() {
     if (std::exchange(fetchingPlayerAccountDetails, true)) return;
-    Game.MainThread.Then(Game.UpdatePlayerAccountDetails(false),
-                         [this](const auto& /*fetch*/) { fetchingPlayerAccountDetails = false; });
+    Game.MainThread.Then(Game.UpdatePlayerAccountDetails(false), [this](const auto& fetch) {
+        fetch.Error();  // Energy is fetched again with the next change.
+        fetchingPlayerAccountDetails = false;
+    });
 }
 
 void VisualMainMenuState::RewardPlayerAction() {
     Game.MainThread.Then(Game.Backend.SendRacingRewardOfferAccepted(), [this](const auto& accepted) {
-        if (!accepted.Error() && accepted.Succeeded() && accepted.Value()) Game.UpdatePlayerAccountDetails(false);
+        if (!accepted.Error() && accepted.Succeeded() && accepted.Value()) Game.RefreshAccount();
     });
 }
 

@@ -6,7 +6,7 @@ namespace Brimvale {
 
 void RewardCardsScreenState::CollectRewardCard(const std::string& shortCode, int taskIndex) {
     Game.MainThread.Then(Game.CollectRewardCard(shortCode, taskIndex), [this](const auto& collected) {
-        if (!collected.Error() && collected.Value()) Game.UpdatePlayerAccountDetails(false);
+        if (!collected.Error() && collected.Value()) Game.RefreshAccount();
     });
 }
 

@@ -46,7 +46,7 @@ void ShopScreenState::OnPurchaseAnswered(const VirtualGood& good, const Engine::
         return OnVirtualGoodPurchaseFailed(good);
     }
     // Also after a refusal, which may only mean that the answer was lost.
-    Game.UpdatePlayerAccountDetails(false);
+    Game.RefreshAccount();
     Game.MainThread.Then(UpdateVirtualGoodsListTask(), [this, good, bought](const auto& load) {
         load.Error();  // A fault has been dealt with.
         bought ? OnVirtualGoodPurchaseSucceeded(good) : OnVirtualGoodPurchaseFailed(good);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/base/clock.h"
+#include "engine/base/log.h"
 #include "sdk/backend/backend_message.h"
 
 namespace Sdk {
@@ -14,7 +15,9 @@ struct BackendConnection::Call {
     double Deadline = std::numeric_limits<double>::infinity();  ///< Steady seconds.
     bool AwaitsSession = false;
     bool LosesAnswer = false;
-    std::string Text;  ///< As it travels.
+    bool Renewed = false;  ///< Was turned down for want of a session, and waits for or went with a new one.
+    std::string Session;   ///< The one it was sent with.
+    std::string Text;      ///< As it travels.
     std::optional<BackendAnswer> Answer;
 
     double TimeoutSeconds() const { return Request.TimeoutMS.value_or(kDefaultTimeoutMS) / 1000.0; }
@@ -41,7 +44,7 @@ void BackendConnection::Send(BackendRequest request, Callback callback) {
     const auto call = outstanding.emplace_back(std::make_shared<Call>());
     call->Request = std::move(request);
     call->OnAnswer = std::move(callback);
-    call->AwaitsSession = call->Request.Durable && session.empty();
+    call->AwaitsSession = (call->Request.Durable && session.empty()) || renewing;
     if (call->Request.TimeoutMS) call->StartTimer();
     if (!call->AwaitsSession) Dispatch(call);
 }
@@ -54,12 +57,17 @@ void BackendConnection::Update() {
     // Callbacks may send, so this walks a copy; what they send is for a later update.
     for (const auto& call : std::vector(outstanding)) {
         const auto answer = TakeOutcome(*call);
-        if (!answer) continue;
+        if (!answer || RenewSession(call, *answer)) continue;
         std::erase(outstanding, call);
         if (answer->HasErrors()) lastErrorCode = answer->ErrorCode();
-        if (call->Request.Name == RequestName::kAuthenticate && !answer->HasErrors()) OpenSession(*answer);
+        if (call->Request.Name == RequestName::kAuthenticate && !answer->HasErrors()) OpenSession(*call, *answer);
         if (const Callback callback = std::exchange(call->OnAnswer, nullptr)) callback(*answer);
     }
+}
+
+void BackendConnection::Reset() {
+    session.clear();
+    signIn.clear();
 }
 
 void BackendConnection::Abandon() {
@@ -91,22 +99,59 @@ void BackendConnection::Dispatch(const std::shared_ptr<Call>& call) {
         return;
 
     call->LosesAnswer = failure == InjectedFailure::LoseAnswer;
+    call->Session = session;
     call->Text = Engine::ToText({{"request", call->Request.Name}, {"session", session}, {"data", call->Request.Data}});
     const std::lock_guard lock(mutex);
     outbox.push_back(call);
     wake.notify_one();
 }
 
-void BackendConnection::OpenSession(const BackendAnswer& answer) {
+void BackendConnection::OpenSession(const Call& signInCall, const BackendAnswer& answer) {
     session = answer.Fields()["session"].Text().value_or("");
-    for (const auto& call : outstanding) {
+    // A name given at the first sign-in is not given again.
+    Engine::Json data = signInCall.Request.Data;
+    if (data.is_object()) data.erase("displayName");
+    signIn = Engine::ToText(data);
+    for (const auto& call : std::vector(outstanding)) {
         if (call->AwaitsSession) Dispatch(call);
     }
 }
 
+// A request turned down for want of a session was not carried out, so sending it again cannot do anything twice.
+bool BackendConnection::RenewSession(const std::shared_ptr<Call>& call, const BackendAnswer& answer) {
+    if (answer.ErrorCode() != ErrorCode::kNoSession || call->Renewed || signIn.empty()) return false;
+    if (call->Request.Name == RequestName::kAuthenticate) return false;
+    call->Renewed = true;
+    call->Deadline = std::numeric_limits<double>::infinity();
+    if (call->Request.TimeoutMS) call->StartTimer();
+    if (call->Session != session && !renewing) {
+        Dispatch(call);  // Another request has renewed it meanwhile.
+        return true;
+    }
+    call->AwaitsSession = true;
+    if (renewing) return true;
+
+    Engine::Log::Info("The session has ended, so the client signs in again.");
+    BackendRequest again{.Name = RequestName::kAuthenticate};
+    again.Data = Engine::ParseJson(signIn);
+    Send(std::move(again), [this, refusal = answer](const BackendAnswer& renewal) {
+        renewing = false;
+        if (!renewal.HasErrors()) return;
+        // The requests that waited get their own refusal; durable ones wait on for a sign-in.
+        for (const auto& waiting : outstanding) {
+            if (!waiting->AwaitsSession || !waiting->Renewed) continue;
+            waiting->AwaitsSession = false;
+            const std::lock_guard lock(mutex);
+            waiting->Answer = refusal;
+        }
+    });
+    renewing = true;
+    return true;
+}
+
 std::optional<BackendAnswer> BackendConnection::TakeOutcome(Call& call) {
     const std::lock_guard lock(mutex);
-    if (call.Answer) return std::move(call.Answer);
+    if (call.Answer) return std::exchange(call.Answer, std::nullopt);
     if (Engine::Clock().SteadySeconds() < call.Deadline) return std::nullopt;
 
     // A request reported as failed must not leave afterwards.

@@ -30,7 +30,8 @@ enum class InjectedFailure {
 };
 
 /// The client's end of the backend protocol. Requests leave one at a time in the order sent, and each is answered
-/// exactly once, from a later Update. It keeps the session that a sign-in opens. For the main thread only.
+/// exactly once, from a later Update. It keeps the session that a sign-in opens, and when the backend has ended it,
+/// signs in again as before and sends the turned-down request once more. For the main thread only.
 class BackendConnection {
 public:
     using Callback = std::function<void(const BackendAnswer&)>;
@@ -47,8 +48,8 @@ public:
     /// Calls back for the requests that have been answered or have run out of time.
     void Update();
 
-    /// Forgets the session.
-    void Reset() { session.clear(); }
+    /// Forgets the session, and signs in again only when asked to.
+    void Reset();
 
     /// Drops the callbacks of all outstanding requests, for a user that is about to be destroyed.
     void Abandon();
@@ -66,13 +67,17 @@ private:
 
     std::optional<InjectedFailure> TakeInjectedFailure(const std::string& requestName);
     void Dispatch(const std::shared_ptr<Call>& call);
-    void OpenSession(const BackendAnswer& answer);
+    void OpenSession(const Call& signIn, const BackendAnswer& answer);
+    /// True when the call waits for a new session instead, which it asks for unless that is already under way.
+    bool RenewSession(const std::shared_ptr<Call>& call, const BackendAnswer& answer);
     std::optional<BackendAnswer> TakeOutcome(Call& call);
     bool ExchangeNext();
     void Work();
 
     std::unique_ptr<ITransport> transport;
     std::string session;
+    std::string signIn;  ///< The data that the last sign-in sent, as text, so that it can be sent again.
+    bool renewing = false;
     std::string lastErrorCode;
     std::vector<std::shared_ptr<Call>> outstanding;
     std::vector<std::pair<std::string, InjectedFailure>> injectedFailures;

@@ -19,7 +19,8 @@ inline constexpr const char* kValidateReceipt = "VALIDATERECEIPT";
 
 /// The failures that the client tells apart from others.
 namespace ErrorCode {
-inline constexpr const char* kDiskFull = "DISK_FULL";  ///< The backend could not save for want of space.
+inline constexpr const char* kDiskFull = "DISK_FULL";    ///< The backend could not save for want of space.
+inline constexpr const char* kNoSession = "NO_SESSION";  ///< The session has ended, and nothing was carried out.
 }  // namespace ErrorCode
 
 struct BackendRequest {

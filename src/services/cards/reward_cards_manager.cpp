@@ -33,7 +33,7 @@ void RewardCardsManager::UpdateCards(Game& game) {
             if (!answer.Succeeded()) {
                 game.HandleBackendError(answer.ErrorMessage());
             } else if (startsOver || answer.Value().TaskCompleted || answer.Value().CardCompleted) {
-                game.UpdatePlayerAccountDetails(false);
+                game.RefreshAccount();
             }
         });
 }

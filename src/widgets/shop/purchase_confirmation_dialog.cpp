@@ -107,7 +107,7 @@ void PurchaseConfirmationDialog::OnClose() {
 void PurchaseConfirmationDialog::Purchase(ShopScreenState& shop, const VirtualGood& good) {
     if (good.IAPItemRef) {
         // Also after a failure: the backend may have granted the goods although its answer was lost.
-        const auto refresh = [&game = shop.Game](bool /*purchased*/) { game.UpdatePlayerAccountDetails(false); };
+        const auto refresh = [&game = shop.Game](bool /*purchased*/) { game.RefreshAccount(); };
         ShopConfiguration::Instance()->IAPManager->BuyProductId(good.shortCode, refresh);
     } else if (shop.CanAfford(good)) {
         shop.BuyVirtualGoodAction(good);
