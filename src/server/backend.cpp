@@ -1,5 +1,7 @@
 #include "server/backend.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/base/crypto.h"
@@ -94,6 +96,21 @@ Backend::Backend(Configuration config, const std::filesystem::path& database, co
       storeKey(ReadStoreKey(database.parent_path() / kStoreKeyFile)),
       newAccounts(options.NewAccountsPerAddress, options.NewAccountWindowSeconds * 1000, options.RememberedAddresses) {}
 
+void Backend::KeepBackup(std::filesystem::path file) {
+    const std::lock_guard lock(mutex);
+    backup = std::move(file);
+    BackUp();
+}
+
+void Backend::BackUp() {
+    if (backup.empty()) return;
+    try {
+        storage.BackUp(backup);
+    } catch (const std::exception& failure) {
+        Engine::Log::Warning(fmt::format("The backup {} could not be renewed: {}", backup.string(), failure.what()));
+    }
+}
+
 std::string Backend::Answer(std::string_view request, std::string_view clientAddress) {
     try {
         return Engine::ToText(Serve(request, clientAddress));
@@ -138,6 +155,7 @@ Json Backend::Serve(std::string_view requestText, std::string_view clientAddress
         }
     });
     if (unmarked) storage.Transact(Write, [&] { storage.MarkSessionUsed(session, now, granularity); });
+    if (route->Handle == FinishRace) BackUp();  // Before the answer, so that a race that counted is in the backup.
     return answer;
 }
 

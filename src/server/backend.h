@@ -31,12 +31,17 @@ public:
     Backend(Configuration config, const std::filesystem::path& database, const Engine::IClock& clock,
             Engine::Random random, BackendOptions options = {});
 
+    /// From now on keeps a copy of the database in that file: one now, and one after each finished race. A copy that
+    /// fails is logged, and the one before it stays.
+    void KeepBackup(std::filesystem::path file);
+
     /// Never throws: every failure becomes an error answer. The client address is the network peer's, such as
     /// "127.0.0.2", so that limits can be kept per address; the embedded backend passes none.
     std::string Answer(std::string_view request, std::string_view clientAddress = {});
 
 private:
     Engine::Json Serve(std::string_view requestText, std::string_view clientAddress);
+    void BackUp();
 
     const Configuration config;
     const BackendOptions options;
@@ -46,6 +51,7 @@ private:
     Storage storage;
     const std::string storeKey;
     AccountLimiter newAccounts;
+    std::filesystem::path backup;
 };
 
 }  // namespace Server

@@ -17,9 +17,14 @@ namespace Testing {
 /// The game's own backend client as a new player, with calls that wait for their answers.
 struct RealClient {
     RealClient(Sdk::IBackendHost& host, Sdk::Pacing pacing, const std::string& name)
-        : Connection(host.Connect({"backend.db"}), pacing) {
-        Engine::Settings::Shared() = {};
+        : Connection(ConnectAsNewPlayer(host), pacing) {
         Constants = Get(Backend.Login(name));
+    }
+
+    /// With no settings, so that the host looks for no earlier player's account.
+    static std::unique_ptr<Sdk::ITransport> ConnectAsNewPlayer(Sdk::IBackendHost& host) {
+        Engine::Settings::Shared() = {};
+        return host.Connect({"backend.db"});
     }
 
     template <typename T>

@@ -87,6 +87,45 @@ TEST_F(CrashTest, AKilledGameStartsAgainAndHasLostNothingAcknowledged) {
     EXPECT_GT(known, 0);
 }
 
+// Every other round starts on a damaged database, so that the game is killed while it restores the backup; the others
+// damage it after the kill, so that only the backup, renewed after each race, can tell what was acknowledged.
+TEST_F(CrashTest, AKillWhileTheBackupIsMadeOrRestoredLosesNothingAcknowledged) {
+    const std::filesystem::path database = folder / "backend.db";
+    const auto damage = [&] { std::filesystem::resize_file(database, std::filesystem::file_size(database) / 2); };
+    const auto begin = std::chrono::steady_clock::now();
+    {
+        GameHost host(options);
+        SignIn(host);
+        ASSERT_TRUE(EarnAPoint(host));
+    }
+    const auto startUpTime = std::chrono::steady_clock::now() - begin;
+
+    Engine::Random random(2);
+    int known = 1;
+    for (int round = 0; round < Testing::Rounds(4, 100); ++round) {
+        const std::filesystem::path notes = folder / "acknowledged";
+        Engine::WriteFileAtomically(notes, "");
+        if (round % 2 == 0) damage();
+        const pid_t child = fork();
+        if (child == 0) {
+            GameHost host(options);
+            SignIn(host);
+            while (EarnAPoint(host)) Engine::AppendToFile(notes, ".");
+            _exit(EXIT_FAILURE);
+        }
+        std::this_thread::sleep_for(startUpTime * random.Range(0.0f, 1.5f));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_EQ(status, SIGKILL);
+
+        if (round % 2 == 1 && std::filesystem::exists(database)) damage();
+        const int acknowledged = known + static_cast<int>(std::filesystem::file_size(notes));
+        known = StoredPoints();
+        ASSERT_THAT(known, testing::AnyOf(acknowledged, acknowledged + 1)) << "round " << round;
+    }
+}
+
 TEST_F(CrashTest, AFullDiskRefusesProgressAndDamagesNothing) {
     {
         const Testing::LogCapture log;

@@ -86,18 +86,41 @@ CREATE INDEX error_logs_by_player ON error_logs (player);
 /// From the first version: sessions are timed, and error logs counted.
 constexpr const char* kUpgradeFromFirst = "ALTER TABLE sessions ADD COLUMN last_used_ms INTEGER";
 
-/// The version of an empty database is 0. Throws for one that is not ours, newer or damaged.
-int CheckVersion(SQLite::Database& db) {
+/// Throws for a table, index, view or trigger that a database of that version should have and has not.
+void CheckObjects(SQLite::Database& db, int version) {
+    SQLite::Database model(":memory:", SQLite::OPEN_READWRITE);
+    model.exec(kTables);
+    if (version > 1) model.exec(kErrorLogTotal);
+    SQLite::Statement expected(model, "SELECT type, name FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%'");
+    SQLite::Statement present(db, "SELECT count(*) FROM sqlite_schema WHERE type = ? AND name = ?");
+    while (expected.executeStep()) {
+        const std::string type = expected.getColumn(0).getString();
+        const std::string name = expected.getColumn(1).getString();
+        present.reset();
+        present.bind(1, type);
+        present.bind(2, name);
+        if (present.executeStep() && present.getColumn(0).getInt() == 0) {
+            throw std::runtime_error(fmt::format("it is damaged, as its {} {} is missing", type, name));
+        }
+    }
+}
+
+}  // namespace
+
+int CheckDatabase(SQLite::Database& db) {
     if (db.execAndGet("SELECT count(*) FROM sqlite_schema").getInt() == 0) return 0;
     if (db.execAndGet("PRAGMA application_id").getInt() != kApplicationId) {
         throw std::runtime_error("it belongs to another program");
     }
     const int version = db.execAndGet("PRAGMA user_version").getInt();
-    if (version < 1 || version > kSchemaVersion)
-        throw std::runtime_error("it was written by a newer version of the game");
+    if (version > kSchemaVersion) throw NewerDatabase("it was written by a newer version of the game");
+    if (version < 1) throw std::runtime_error("it is damaged, as it has no version");
     if (db.execAndGet("PRAGMA quick_check(1)").getString() != "ok") throw std::runtime_error("it is damaged");
+    CheckObjects(db, version);
     return version;
 }
+
+namespace {
 
 // Changing the journal does not wait for another process as other statements do.
 void UseWriteAheadLog(SQLite::Database& db) {
@@ -114,7 +137,7 @@ void UseWriteAheadLog(SQLite::Database& db) {
 void PrepareDatabase(SQLite::Database& db, const std::function<void()>& fill) {
     db.exec("PRAGMA foreign_keys = ON; PRAGMA synchronous = FULL; PRAGMA secure_delete = ON");
     SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
-    const int version = CheckVersion(db);
+    const int version = CheckDatabase(db);
     if (version == 0) {
         db.exec(kTables);
         db.exec(kErrorLogTotal);

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "engine/base/crypto.h"
+#include "server/storage/safekeeping.h"
 #include "server/storage/schema.h"
 
 namespace Server {
@@ -52,6 +53,10 @@ Player ReadPlayer(SQLite::Statement& row) {
     return player;
 }
 
+struct ReadOnly : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 std::runtime_error Unusable(const std::filesystem::path& file, const char* why) {
     return std::runtime_error(fmt::format("Cannot use the database {}: {}.", file.string(), why));
 }
@@ -77,6 +82,8 @@ Storage::Storage(const std::filesystem::path& file, const std::vector<Rival>& ri
     try {
         db = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                 kBusyTimeoutMs);
+        // SQLite falls back to reading only, and every request would then fail.
+        if (sqlite3_db_readonly(db->getHandle(), "main") == 1) throw ReadOnly(ReadOnlyDatabase(file));
         PrepareDatabase(*db, [&] {
             for (const Rival& rival : rivals) {
                 Player player{.Name = rival.Name, .Score = rival.Score, .Placements = rival.Placements};
@@ -87,12 +94,18 @@ Storage::Storage(const std::filesystem::path& file, const std::vector<Rival>& ri
         if (!IsDiskFull(error, db)) throw Unusable(file, error.what());
         throw DiskFull(fmt::format(
             "Cannot use the database {}, because the disk is full; free some space and try again.", file.string()));
+    } catch (const ReadOnly&) {
+        throw;
     } catch (const std::runtime_error& error) {
         throw Unusable(file, error.what());
     }
 }
 
 Storage::~Storage() = default;
+
+void Storage::BackUp(const std::filesystem::path& copy) {
+    CopyDatabase(db->getHandle(), copy);
+}
 
 void Storage::Transact(Access access, const std::function<void()>& work) {
     using Behavior = SQLite::TransactionBehavior;

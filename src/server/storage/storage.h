@@ -37,6 +37,10 @@ public:
     Storage(const std::filesystem::path& file, const std::vector<Rival>& rivals, StorageLimits limits = {});
     ~Storage();
 
+    /// Writes a consistent copy of the whole database to that file, which holds either its old or its new copy
+    /// however this ends. Throws when it cannot.
+    void BackUp(const std::filesystem::path& copy);
+
     /// Runs `work` as one transaction: on the disk when this returns, and undone if it throws. Throws DiskFull when it
     /// could not be written for want of space.
     void Transact(Access access, const std::function<void()>& work);

@@ -1,0 +1,188 @@
+#include "server/storage/safekeeping.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <system_error>
+
+#include "engine/base/crypto.h"
+#include "engine/base/log.h"
+#include "server/storage/player.h"
+#include "server/storage/schema.h"
+
+namespace Server {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kOwnerOnly = 0600;
+constexpr const char* kWalEnding = "-wal";
+constexpr const char* kSharedMemoryEnding = "-shm";
+
+enum class Finding { Sound, Missing, Empty, Damaged, Newer, WithoutAccount };
+
+struct Inspection {
+    Finding Found = Finding::Sound;
+    std::string Why;  ///< For a damaged one.
+};
+
+[[noreturn]] void FailWithErrno(const std::string& what) {
+    throw std::system_error(errno, std::generic_category(), what);
+}
+
+void Sync(const fs::path& path, int flags) {
+    const int descriptor = open(path.c_str(), flags | O_CLOEXEC);
+    if (descriptor < 0) FailWithErrno("Cannot open " + path.string());
+    const int synced = fsync(descriptor);
+    close(descriptor);
+    if (synced != 0) FailWithErrno("Cannot write " + path.string());
+}
+
+/// Named as the drafts of the data folder are, so that one left by a killed copy is swept at the next start.
+fs::path DraftOf(const fs::path& file) {
+    return fmt::format("{}.{}.tmp", file.string(), gettid());
+}
+
+// What the game can tell apart in a file that it may have to replace: never a reason to change it.
+Inspection Inspect(const fs::path& file, const std::optional<std::string>& deviceId, int openFlags) {
+    std::error_code failure;
+    if (!fs::exists(file, failure)) return {Finding::Missing};
+    if (fs::file_size(file, failure) == 0 && !failure) return {Finding::Empty};
+    try {
+        SQLite::Database db(file.string(), openFlags);
+        if (CheckDatabase(db) == 0) return {Finding::Empty};
+        if (!deviceId) return {};
+        SQLite::Statement account(db, "SELECT state FROM players WHERE device_hash = ?");
+        account.bind(1, Engine::Sha256Hex(*deviceId));
+        if (!account.executeStep()) return {Finding::WithoutAccount};
+        try {
+            Player::FromStateText(account.getColumn(0).getString());
+        } catch (const std::exception&) {
+            return {Finding::Damaged, "it is damaged, as this player's account in it cannot be read"};
+        }
+        return {};
+    } catch (const NewerDatabase& newer) {
+        return {Finding::Newer, newer.what()};
+    } catch (const std::exception& error) {
+        return {Finding::Damaged, error.what()};
+    }
+}
+
+/// Moves the database and its log to a free name beside it, which is returned; empty when neither was there. Its
+/// shared memory is only an index of the log, which a new database must not find.
+fs::path SetAside(const fs::path& database) {
+    const auto withEnding = [](const fs::path& file, const char* ending) { return fs::path(file.string() + ending); };
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside) || fs::exists(withEnding(aside, kWalEnding)); ++number) {
+        aside = fmt::format("{}.damaged-{}", database.string(), number);
+    }
+    std::error_code missing;
+    fs::remove(withEnding(database, kSharedMemoryEnding), missing);
+    bool moved = false;
+    for (const char* ending : {"", kWalEnding}) {
+        const fs::path from = withEnding(database, ending);
+        if (!fs::exists(from)) continue;
+        fs::rename(from, withEnding(aside, ending));
+        moved = true;
+    }
+    return moved ? aside : fs::path();
+}
+
+std::string Describe(const Inspection& inspection) {
+    switch (inspection.Found) {
+        case Finding::Missing: return "was missing";
+        case Finding::Empty: return "was empty";
+        case Finding::WithoutAccount: return "held no account for this player";
+        default: return fmt::format("could not be used ({})", inspection.Why);
+    }
+}
+
+void Restore(const fs::path& database, const fs::path& backup, const Inspection& found, bool keepsAccount) {
+    const fs::path draft = DraftOf(database);
+    {
+        const SQLite::Database copy(backup.string(), SQLite::OPEN_READONLY);
+        CopyDatabase(copy.getHandle(), draft);
+    }
+    const fs::path aside = SetAside(database);
+    fs::rename(draft, database);
+    Sync(fs::absolute(database).parent_path(), O_RDONLY | O_DIRECTORY);
+    const std::string restored =
+        fmt::format("The database {} {}, so its backup took its place{}", database.string(), Describe(found),
+                    aside.empty() ? "" : " and the old one was set aside as " + aside.string());
+    if (keepsAccount) return Engine::Log::Warning(restored + ".");
+    Engine::Log::Error(restored + "; it holds no account for this player either, so the game starts a new one.");
+}
+
+}  // namespace
+
+fs::path BackupOf(const fs::path& database) {
+    return database.string() + ".last-good";
+}
+
+void CopyDatabase(sqlite3* from, const fs::path& to) {
+    const fs::path draft = DraftOf(to);
+    try {
+        // Made first, so that it is never readable by others, even empty; an empty file is an empty database.
+        const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kOwnerOnly);
+        if (descriptor < 0) FailWithErrno("Cannot write " + draft.string());
+        close(descriptor);
+        {
+            SQLite::Database copy(draft.string(), SQLite::OPEN_READWRITE);
+            copy.exec("PRAGMA journal_mode = OFF");  // The draft is thrown away whole when this fails.
+            sqlite3_backup* backup = sqlite3_backup_init(copy.getHandle(), "main", from, "main");
+            if (!backup) throw SQLite::Exception(copy.getHandle());
+            const int stepped = sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+            if (stepped != SQLITE_DONE) throw SQLite::Exception(sqlite3_errstr(stepped), stepped);
+            // The copy keeps no log of its own beside it: it is opened only to be read, or copied back.
+            copy.exec("PRAGMA journal_mode = DELETE");
+        }
+        Sync(draft, O_RDONLY);
+        fs::rename(draft, to);
+    } catch (const std::exception&) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
+    }
+    Sync(fs::absolute(to).parent_path(), O_RDONLY | O_DIRECTORY);
+}
+
+std::string ReadOnlyDatabase(const fs::path& file) {
+    return fmt::format(
+        "Cannot use the database {0}: it is read-only. Make it writable, as chmod u+w {0} does, and "
+        "start again.",
+        file.string());
+}
+
+void RestoreWhereNeeded(const fs::path& database, const std::optional<std::string>& deviceId) {
+    if (fs::exists(database) && access(database.c_str(), W_OK) != 0)
+        throw std::runtime_error(ReadOnlyDatabase(database));
+    const Inspection found = Inspect(database, deviceId, SQLite::OPEN_READWRITE);
+    if (found.Found == Finding::Sound || found.Found == Finding::Newer) return;
+
+    const fs::path backup = BackupOf(database);
+    const Inspection kept = Inspect(backup, deviceId, SQLite::OPEN_READONLY);
+    // A backup without the account still beats a database that is lost, but not one that is sound.
+    const bool isUsable = kept.Found == Finding::Sound ||
+                          (kept.Found == Finding::WithoutAccount && found.Found != Finding::WithoutAccount);
+    if (isUsable) return Restore(database, backup, found, !deviceId || kept.Found == Finding::Sound);
+
+    if (found.Found == Finding::Damaged) {
+        throw std::runtime_error(fmt::format(
+            "Cannot use the database {}: {}, and {}. Put back a copy of the data folder, or move the database aside "
+            "to start again as a new player.",
+            database.string(), found.Why,
+            kept.Found == Finding::Missing ? "it has no backup" : "its backup cannot be used either"));
+    }
+    if (deviceId) {
+        Engine::Log::Error(
+            fmt::format("The database {} {}, and no backup of it holds this player's account either, so the game "
+                        "starts a new one.",
+                        database.string(), Describe(found)));
+    }
+}
+
+}  // namespace Server

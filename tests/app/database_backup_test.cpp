@@ -1,0 +1,175 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gmock/gmock.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/game_host.h"
+#include "app/headless/headless_race.h"
+#include "core/game.h"
+#include "engine/base/files.h"
+#include "race/battle_result.h"
+#include "services/account/player_account_details.h"
+#include "services/backend/backend.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace Brimvale {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Starts and reports a race worth one stunt point, which the backend has on its disk when this returns true.
+bool EarnAPoint(GameHost& host) {
+    const BattleResult result{.TrackID = "TRACK_FREEWAYFEVER",
+                              .CarShortCode = "CAR_RAZORBACK",
+                              .CarLevel = 1,
+                              .StuntPoints = 1,
+                              .TimeMS = 90'000,
+                              .CompletedRace = 1};
+    const auto succeeds = [&](const auto& request) {
+        return host.RunUntil([&] { return request.IsCompleted(); }, 60) && request.Succeeded();
+    };
+    IBackend& backend = host.GetGame().Backend;
+    if (!succeeds(backend.StartBattle(result.TrackID, result.TrackType, result.CarShortCode, 1, {}))) return false;
+    host.App().SimulatedClock().Advance(100);  // The countdown and the race.
+    return succeeds(backend.SendBattleResult(result));
+}
+
+void Execute(const fs::path& database, const char* sql) {
+    SQLite::Database(database.string(), SQLite::OPEN_READWRITE).exec(sql);
+}
+
+class DatabaseBackupTest : public testing::Test {
+protected:
+    int64_t StoredPoints() {
+        GameHost host({.DataFolder = folder.Path(), .Presentation = false});
+        SignIn(host);
+        return host.GetGame().Player.accountDetails->stuntPoints;
+    }
+
+    /// A player with two races, of which the backup holds both.
+    void PlayTwoRaces() {
+        GameHost host({.DataFolder = folder.Path(), .Presentation = false});
+        SignIn(host);
+        ASSERT_TRUE(EarnAPoint(host));
+        ASSERT_TRUE(EarnAPoint(host));
+    }
+
+    fs::path Database() const { return folder / "backend.db"; }
+
+    Testing::TempFolder folder;
+};
+
+TEST_F(DatabaseBackupTest, ADatabaseThatIsEmptiedDamagedOrWithoutTheAccountIsRestoredWithOneLine) {
+    const auto cutTo = [](const fs::path& file, double share) {
+        fs::resize_file(file, static_cast<uintmax_t>(static_cast<double>(fs::file_size(file)) * share));
+    };
+    const std::pair<const char*, std::function<void(const fs::path&)>> attacks[] = {
+        {"was empty", [&](const fs::path& db) { cutTo(db, 0); }},
+        {"database disk image is malformed", [&](const fs::path& db) { cutTo(db, 0.5); }},
+        {"was missing", [](const fs::path& db) { fs::remove(db); }},
+        {"its table ghosts is missing", [](const fs::path& db) { Execute(db, "DROP TABLE ghosts"); }},
+        {"account in it cannot be read",
+         [](const fs::path& db) { Execute(db, "UPDATE players SET state = '{\"cash\":' WHERE device_hash NOT NULL"); }},
+        {"held no account for this player",
+         [](const fs::path& db) { Execute(db, "DELETE FROM players WHERE device_hash NOT NULL"); }},
+    };
+    PlayTwoRaces();
+    const std::string sound = Engine::ReadFile(Database());
+    for (const auto& [finding, attack] : attacks) {
+        Engine::WriteFileAtomically(Database(), sound);
+        attack(Database());
+        const bool hadOne = fs::exists(Database());
+        const std::string damaged = hadOne ? Engine::ReadFile(Database()) : "";
+
+        const Testing::LogCapture log;
+        EXPECT_EQ(StoredPoints(), 2) << finding;
+        ASSERT_EQ(log.Warnings.size(), 1U) << finding;
+        EXPECT_THAT(log.Warnings[0], HasSubstr(finding));
+        EXPECT_THAT(log.Warnings[0], HasSubstr("so its backup took its place"));
+        EXPECT_THAT(log.Errors, IsEmpty()) << finding;
+        if (hadOne) {
+            const auto aside = log.Warnings[0].substr(log.Warnings[0].rfind(' ') + 1);
+            EXPECT_EQ(Engine::ReadFile(aside.substr(0, aside.size() - 1)), damaged) << "kept aside as it was";
+        }
+    }
+    EXPECT_EQ(fs::status(folder / "backend.db.last-good").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(DatabaseBackupTest, ADamagedDatabaseWithoutAGoodBackupStopsTheGameSayingWhatToDo) {
+    PlayTwoRaces();
+    for (const bool hasBackup : {true, false}) {
+        fs::resize_file(Database(), fs::file_size(Database()) / 2);
+        if (hasBackup) {
+            fs::resize_file(folder / "backend.db.last-good", 4096);
+        } else {
+            fs::remove(folder / "backend.db.last-good");
+        }
+        const std::string damaged = Engine::ReadFile(Database());
+        EXPECT_THAT([&] { GameHost host({.DataFolder = folder.Path(), .Presentation = false}); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::AllOf(HasSubstr("Cannot use the database " + Database().string()),
+                                       HasSubstr(hasBackup ? "its backup cannot be used either" : "it has no backup"),
+                                       HasSubstr("Put back a copy of the data folder, or move the database aside"))));
+        EXPECT_EQ(Engine::ReadFile(Database()), damaged);
+    }
+}
+
+/// Cannot be written, even by root, while this lives.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(fs::path file) : file(std::move(file)) {
+        if (geteuid() != 0) {
+            fs::permissions(this->file, fs::perms::owner_read);
+            return;
+        }
+        mounted = mount(this->file.c_str(), this->file.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        if (mounted) mount(nullptr, this->file.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
+    }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+    ~ReadOnlyFile() {
+        if (mounted) umount2(file.c_str(), MNT_DETACH);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    }
+
+    bool IsReadOnly() const { return access(file.c_str(), W_OK) != 0; }
+
+private:
+    fs::path file;
+    bool mounted = false;
+};
+
+TEST_F(DatabaseBackupTest, AReadOnlyDatabaseIsNamedWithWhatToDo) {
+    PlayTwoRaces();
+    {
+        const ReadOnlyFile readOnly(Database());
+        if (!readOnly.IsReadOnly()) GTEST_SKIP() << "Root makes a file read-only only by mounting it so.";
+        EXPECT_THAT([&] { GameHost host({.DataFolder = folder.Path(), .Presentation = false}); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        "Cannot use the database " + Database().string() + ": it is read-only. Make it writable, as " +
+                        "chmod u+w " + Database().string() + " does, and start again."));
+    }
+    EXPECT_EQ(StoredPoints(), 2);
+}
+
+TEST_F(DatabaseBackupTest, ANewPlayersBackupIsMadeAtTheStartAndSaysSoWhenItHoldsNoAccountYet) {
+    {
+        GameHost host({.DataFolder = folder.Path(), .Presentation = false});
+        EXPECT_TRUE(fs::exists(folder / "backend.db.last-good")) << "made at the start";
+        SignIn(host);
+    }
+    fs::resize_file(Database(), 0);
+    const Testing::LogCapture log;
+    EXPECT_EQ(StoredPoints(), 0);
+    EXPECT_THAT(log.Errors,
+                Contains(HasSubstr("holds no account for this player either, so the game starts a new one")));
+}
+
+}  // namespace
+}  // namespace Brimvale
