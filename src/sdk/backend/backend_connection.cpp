@@ -44,7 +44,8 @@ void BackendConnection::Send(BackendRequest request, Callback callback) {
     const auto call = outstanding.emplace_back(std::make_shared<Call>());
     call->Request = std::move(request);
     call->OnAnswer = std::move(callback);
-    call->AwaitsSession = (call->Request.Durable && session.empty()) || renewing;
+    const bool isSignIn = call->Request.Name == RequestName::kAuthenticate;
+    call->AwaitsSession = (call->Request.Durable && session.empty()) || (renewing && !isSignIn);
     if (call->Request.TimeoutMS) call->StartTimer();
     if (!call->AwaitsSession) Dispatch(call);
 }
@@ -137,9 +138,14 @@ bool BackendConnection::RenewSession(const std::shared_ptr<Call>& call, const Ba
     Send(std::move(again), [this, refusal = answer](const BackendAnswer& renewal) {
         renewing = false;
         if (!renewal.HasErrors()) return;
-        // The requests that waited get their own refusal; durable ones wait on for a sign-in.
-        for (const auto& waiting : outstanding) {
-            if (!waiting->AwaitsSession || !waiting->Renewed) continue;
+        // The requests that were turned down get their refusal, those held back meanwhile leave as they are, and
+        // durable ones wait on for a sign-in.
+        for (const auto& waiting : std::vector(outstanding)) {
+            if (!waiting->AwaitsSession || (waiting->Request.Durable && session.empty())) continue;
+            if (!waiting->Renewed) {
+                Dispatch(waiting);
+                continue;
+            }
             waiting->AwaitsSession = false;
             const std::lock_guard lock(mutex);
             waiting->Answer = refusal;
