@@ -10,6 +10,8 @@
 #include "core/game.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"
+#include "server/storage/safekeeping.h"
+#include "server/storage/storage.h"
 #include "services/account/player_account_details.h"
 #include "services/backend/backend.h"
 #include "support/log_capture.h"
@@ -147,6 +149,56 @@ TEST_F(CrashTest, AFullDiskRefusesProgressAndDamagesNothing) {
         EXPECT_TRUE(EarnAPoint(host));
     }
     EXPECT_EQ(StoredPoints(), 2);
+}
+
+// Killed at random moments while it copies the database and while it puts the copy back, again and again: what is
+// left is always a whole database with every player, beside drafts at worst, which the next start sweeps.
+TEST(DatabaseCopyCrashTest, AKillWhileCopyingOrRestoringLeavesAWholeDatabase) {
+    namespace fs = std::filesystem;
+    const Testing::TempFolder folder;
+    const fs::path database = folder / "backend.db";
+    const fs::path backup = Server::BackupOf(database);
+    constexpr int64_t kPlayers = 200;
+    const auto players = [&](const fs::path& file) {
+        const fs::path look = folder / "look.db";  // Opening a database may change it.
+        fs::copy_file(file, look, fs::copy_options::overwrite_existing);
+        const int64_t count = Server::Storage(look, {}).RankedCount();
+        for (const char* ending : {"", "-wal", "-shm"}) fs::remove(look.string() + ending);
+        return count;
+    };
+    Server::Storage(database, std::vector<Server::Rival>(kPlayers, {.Name = "Rival", .Score = 10})).BackUp(backup);
+    const auto size = fs::file_size(database);
+
+    Engine::Random random(3);
+    int drafts = 0;
+    for (int round = 0; round < Testing::Rounds(20, 300); ++round) {
+        const bool restoring = round % 2 == 1;
+        const pid_t child = fork();
+        if (child == 0) {
+            Engine::Log::SetConsoleThreshold(std::nullopt);
+            if (restoring) {
+                while (true) {
+                    fs::resize_file(database, size / 2);
+                    Server::RestoreWhereNeeded(database, std::nullopt);
+                }
+            }
+            Server::Storage storage(database, {});
+            while (true) storage.BackUp(backup);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 40'000)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_EQ(status, SIGKILL);
+
+        drafts += Engine::RemoveDrafts(folder.Path());  // As the next start does, holding the folder.
+        Server::RestoreWhereNeeded(database, std::nullopt);
+        ASSERT_EQ(players(backup), kPlayers) << "round " << round;
+        ASSERT_EQ(players(database), kPlayers) << "round " << round;
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            EXPECT_FALSE(entry.path().string().ends_with(".tmp")) << entry.path();
+    }
+    EXPECT_GT(drafts, 0) << "no kill came in the middle of a copy";
 }
 
 }  // namespace
