@@ -156,7 +156,8 @@ TEST_P(HonestRacesOnTrack, AreAcceptedWithTheirFullPrizeAndCountOnTheCards) {
         EXPECT_GE(cards.at("CARD_STUNTS").CompletedCount, 1);
     }
 
-    EXPECT_LE(mostPerSecond, config.Stunts.BestDrivingPerSecond);
+    EXPECT_LE(mostPerSecond, config.Stunts.BestDrivingPerSecond)
+        << "the best driving now earns more: raise stunts.json's bestDrivingPerSecond to at least this";
     std::cout << races << " honest races accepted on " << id << "; the best earned " << mostPerSecond
               << " stunt points a second\n";
 }
