@@ -82,6 +82,11 @@ bool OnlineServices::DiskIsFull() {
            current->connection->LastErrorCode() == Sdk::ErrorCode::kDiskFull;
 }
 
+bool OnlineServices::FailedOnThisMachine() {
+    return current && current->connection && current->host->SavesOnThisMachine() &&
+           current->connection->LastErrorCode() == Sdk::ErrorCode::kInternal;
+}
+
 Sdk::BackendConnection& OnlineServices::Connection() {
     if (!connection) throw std::logic_error("No backend environment has been configured.");
     return *connection;

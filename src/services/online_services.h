@@ -34,6 +34,8 @@ public:
 
     /// Whether the last request that failed did so because the disk of this machine is full. False without services.
     static bool DiskIsFull();
+    /// Whether the last request that failed did so inside a backend on this machine, such as on its damaged database.
+    static bool FailedOnThisMachine();
 
     /// Throws std::logic_error before Configure.
     Sdk::BackendConnection& Connection();

@@ -1,7 +1,10 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "core/startup/game_configuration.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/base/settings.h"
 #include "engine/platform/url_opener.h"
+#include "race/battle_state.h"
 #include "widgets/dialogs/options_screen.h"
 #include "widgets/dialogs/player_support_request_dialog.h"
 #include "widgets/menu_fixture.h"
@@ -43,6 +46,24 @@ TEST_F(MenuTest, AUserIdCannotAddFieldsToTheSupportMail) {
     dialog.SendSupportRequest();
     EXPECT_THAT(opened, testing::EndsWith(
                             "?subject=Vexel%20Player%20Support%20Request&body=Player%20ID:%20u42%26bcc=x%23%C3%A9"));
+}
+
+// The network-problem dialog, met when the database that the running game uses is damaged behind its back.
+TEST_F(MenuTest, ADatabaseDamagedWhileTheGamePlaysIsNamedInPlaceOfTheConnection) {
+    Restart();  // So that the backup made at the start holds the account.
+    SQLite::Database((data / "backend.db").string(), SQLite::OPEN_READWRITE).exec("DROP TABLE ghosts");
+    Play(R"(expect-error "no such table: ghosts"
+expect-error "Battle start failed."
+tap "Let's go"
+wait-text "Freeway Fever" 5
+tap "TRACK_FREEWAYFEVER"
+wait-text "Cannot save" 10
+wait-text "could not be read or saved in backend.db" 1
+wait-gone "Check your connection" 1)");
+
+    Restart();  // As the dialog says: the start puts back the backup, and the race goes ahead.
+    Play("tap \"Let's go\"\nwait-text \"Freeway Fever\" 5\ntap \"TRACK_FREEWAYFEVER\"\nwait 8");
+    EXPECT_TRUE(TheGame().GameState.IsInState<BattleState>());
 }
 
 TEST_F(MenuTest, TheLeaderboardIsRedrawnWithoutPilingUp) {

@@ -21,6 +21,7 @@ inline constexpr const char* kValidateReceipt = "VALIDATERECEIPT";
 namespace ErrorCode {
 inline constexpr const char* kDiskFull = "DISK_FULL";    ///< The backend could not save for want of space.
 inline constexpr const char* kNoSession = "NO_SESSION";  ///< The session has ended, and nothing was carried out.
+inline constexpr const char* kInternal = "INTERNAL";     ///< The backend failed inside, as on a damaged database.
 }  // namespace ErrorCode
 
 struct BackendRequest {

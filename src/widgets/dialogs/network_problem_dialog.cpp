@@ -18,6 +18,8 @@ void NetworkProblemDialog::Describe(Engine::Fields& f) {
     f("diskFullTitle", diskFullTitle);
     f("networkProblem", networkProblem);
     f("diskFull", diskFull);
+    f("localFailureTitle", localFailureTitle);
+    f("localFailure", localFailure);
 }
 
 void NetworkProblemDialog::Awake() {
@@ -30,11 +32,13 @@ void NetworkProblemDialog::Awake() {
 void NetworkProblemDialog::OpenWithRetryCallback(std::function<void()> retryAction) {
     _retryAction = std::move(retryAction);
     const bool isDiskFull = OnlineServices::DiskIsFull();
+    const bool isLocalFailure = OnlineServices::FailedOnThisMachine();
     // As authored, before the first opening changes it. The dialog is asleep until then.
     if (title && !networkProblemTitle) networkProblemTitle = title->Text();
-    SetText(title, isDiskFull ? diskFullTitle : networkProblemTitle.value_or(""));
-    SetShown(networkProblem, !isDiskFull);
+    SetText(title, isDiskFull ? diskFullTitle : isLocalFailure ? localFailureTitle : networkProblemTitle.value_or(""));
+    SetShown(networkProblem, !isDiskFull && !isLocalFailure);
     SetShown(diskFull, isDiskFull);
+    SetShown(localFailure, isLocalFailure);
     Open();
 }
 

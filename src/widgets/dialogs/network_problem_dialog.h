@@ -9,7 +9,8 @@
 namespace Brimvale {
 
 /// Offers to repeat a request that got no answer, to give up and sign in anew, or to ask for support. When the request
-/// failed because the disk is full, it says so instead of blaming the connection.
+/// failed because the disk is full, or inside the backend on this machine, it says so instead of blaming the
+/// connection.
 class NetworkProblemDialog final : public GenericDialog {
 public:
     void OpenWithRetryCallback(std::function<void()> retryAction);
@@ -27,7 +28,9 @@ private:
     LabelRef title;
     std::string diskFullTitle;
     ObjectRef networkProblem;  ///< What is shown for a lost connection,
-    ObjectRef diskFull;        ///< and for a full disk.
+    ObjectRef diskFull;        ///< for a full disk,
+    std::string localFailureTitle;
+    ObjectRef localFailure;  ///< and for a backend on this machine that failed.
     std::optional<std::string> networkProblemTitle;
     std::function<void()> _retryAction;
 };
