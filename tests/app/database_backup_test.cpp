@@ -46,20 +46,21 @@ void Execute(const fs::path& database, const char* sql) {
 class DatabaseBackupTest : public testing::Test {
 protected:
     int64_t StoredPoints() {
-        GameHost host({.DataFolder = folder.Path(), .Presentation = false});
+        GameHost host({.DataFolder = DataFolder(), .Presentation = false});
         SignIn(host);
         return host.GetGame().Player.accountDetails->stuntPoints;
     }
 
     /// A player with two races, of which the backup holds both.
     void PlayTwoRaces() {
-        GameHost host({.DataFolder = folder.Path(), .Presentation = false});
+        GameHost host({.DataFolder = DataFolder(), .Presentation = false});
         SignIn(host);
         ASSERT_TRUE(EarnAPoint(host));
         ASSERT_TRUE(EarnAPoint(host));
     }
 
-    fs::path Database() const { return folder / "backend.db"; }
+    fs::path Database() const { return DataFolder() / "backend.db"; }
+    virtual fs::path DataFolder() const { return folder.Path(); }
 
     Testing::TempFolder folder;
 };
@@ -169,6 +170,41 @@ TEST_F(DatabaseBackupTest, ANewPlayersBackupIsMadeAtTheStartAndSaysSoWhenItHolds
     EXPECT_EQ(StoredPoints(), 0);
     EXPECT_THAT(log.Errors,
                 Contains(HasSubstr("holds no account for this player either, so the game starts a new one")));
+}
+
+/// On a disk of its own, a megabyte small, which only root may mount.
+class SmallDiskTest : public DatabaseBackupTest {
+protected:
+    SmallDiskTest() {
+        fs::create_directory(DataFolder());
+        mounted = geteuid() == 0 && mount("tmpfs", DataFolder().c_str(), "tmpfs", 0, "size=1m") == 0;
+    }
+    ~SmallDiskTest() override {
+        if (mounted) umount2(DataFolder().c_str(), MNT_DETACH);
+    }
+    fs::path DataFolder() const override { return folder / "disk"; }
+
+    bool mounted = false;
+};
+
+TEST_F(SmallDiskTest, ABackupThatCannotBePutBackForWantOfSpaceIsSaidSoAndPutBackOnceThereIsRoom) {
+    if (!mounted) GTEST_SKIP() << "A small disk of its own needs root to mount.";
+    PlayTwoRaces();
+    fs::resize_file(Database(), fs::file_size(Database()) / 2);
+    const std::string damaged = Engine::ReadFile(Database());
+    const fs::path filler = DataFolder() / "filler";
+    try {
+        for (const std::string chunk(4096, 'x');;) Engine::AppendToFile(filler, chunk);
+    } catch (const std::system_error&) {
+    }
+
+    EXPECT_THAT([&] { GameHost host({.DataFolder = DataFolder(), .Presentation = false}); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(HasSubstr("but its backup could not take its place"),
+                                   HasSubstr("Free some space on its disk and start again."))));
+    EXPECT_EQ(Engine::ReadFile(Database()), damaged);
+    fs::remove(filler);
+    EXPECT_EQ(StoredPoints(), 2);
 }
 
 }  // namespace

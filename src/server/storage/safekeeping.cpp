@@ -91,6 +91,13 @@ fs::path SetAside(const fs::path& database) {
     return moved ? aside : fs::path();
 }
 
+bool IsDiskFull(const std::exception& failure) {
+    if (const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&failure))
+        return sqlite->getErrorCode() == SQLITE_FULL;
+    const auto* system = dynamic_cast<const std::system_error*>(&failure);
+    return system && system->code() == std::errc::no_space_on_device;
+}
+
 std::string Describe(const Inspection& inspection) {
     switch (inspection.Found) {
         case Finding::Missing: return "was missing";
@@ -168,7 +175,16 @@ void RestoreWhereNeeded(const fs::path& database, const std::optional<std::strin
     // A backup without the account still beats a database that is lost, but not one that is sound.
     const bool isUsable = kept.Found == Finding::Sound ||
                           (kept.Found == Finding::WithoutAccount && found.Found != Finding::WithoutAccount);
-    if (isUsable) return Restore(database, backup, found, !deviceId || kept.Found == Finding::Sound);
+    if (isUsable) {
+        try {
+            return Restore(database, backup, found, !deviceId || kept.Found == Finding::Sound);
+        } catch (const std::exception& failure) {
+            throw std::runtime_error(fmt::format("The database {} {}, but its backup could not take its place: {}. {}",
+                                                 database.string(), Describe(found), failure.what(),
+                                                 IsDiskFull(failure) ? "Free some space on its disk and start again."
+                                                                     : "Start again to try once more."));
+        }
+    }
 
     if (found.Found == Finding::Damaged) {
         throw std::runtime_error(fmt::format(
