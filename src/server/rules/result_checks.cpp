@@ -41,55 +41,74 @@ int64_t TokensWithin(const TrackRules& track, double metres) {
     return std::ranges::upper_bound(track.TokenDistances, metres) - track.TokenDistances.begin();
 }
 
+/// What a car could have done in the time that the backend has seen pass.
+struct Bounds {
+    int64_t BudgetMs = 0;
+    double Seconds = 0;
+    double Fastest = 0;  ///< Metres a second.
+    double Reach = 0;    ///< Metres along the road from the start line.
+};
+
+double Metres(int64_t millimetres) {
+    return static_cast<double>(millimetres) / kMillimetresPerMetre;
+}
+
+// A race with no place ends only by the track's own doing, which no race track does before its finish.
+void CheckTime(const TrackRules& track, const TrackRules& road, const RaceOutcome& outcome, const Bounds& bounds) {
+    Require(outcome.TimeMs <= bounds.BudgetMs, "IMPOSSIBLE_RESULT",
+            "The result claims more race time than has passed since the race started.");
+    if (track.Type == TrackType::Normal) {
+        const double shortestMs = static_cast<double>(road.Laps * road.LapLength) / bounds.Fastest * kMsPerSecond;
+        Require(static_cast<double>(outcome.TimeMs) >= shortestMs, "IMPOSSIBLE_RESULT",
+                "The result claims a time in which no car could drive that road.");
+    }
+}
+
+// A run against the clock scores only its own time, however long the result takes to come.
+void CheckDistances(const Call& call, const TrackRules& track, const TrackRules& road, const RaceOutcome& outcome,
+                    const Bounds& bounds) {
+    const double scoredSeconds =
+        static_cast<double>(track.ScoredSeconds) + static_cast<double>(call.Options.RaceTimeToleranceMs) / kMsPerSecond;
+    const double drivenSeconds = track.ScoredSeconds > 0 ? std::min(bounds.Seconds, scoredSeconds) : bounds.Seconds;
+    Require(Metres(outcome.RoadDistance) <= bounds.Fastest * drivenSeconds + kReachMarginMetres, "IMPOSSIBLE_RESULT",
+            "The result claims a distance that no car could cover in the time it had.");
+    Require(Metres(outcome.AirDistance) <= bounds.Reach, "IMPOSSIBLE_RESULT",
+            "The result claims a flight that no car could make in the time since the race started.");
+    if (road.Jump && outcome.AirDistance > 0) {
+        Require(road.Jump->From + Metres(outcome.AirDistance) <= bounds.Reach, "IMPOSSIBLE_RESULT",
+                "The result claims a jump before any car could have flown it from the ramp.");
+        Require(Metres(outcome.AirDistance) <=
+                    LongestFlight(*road.Jump, bounds.Fastest, static_cast<double>(road.LapLength)),
+                "IMPOSSIBLE_RESULT", "The result claims a jump longer than any car could fly from that ramp.");
+    }
+    Require(outcome.Tokens <= TokensWithin(road, bounds.Reach), "IMPOSSIBLE_RESULT",
+            "The result claims more tokens than a car could have reached in the time since the race started.");
+}
+
+// Stunt rules pay during the countdown too.
+void CheckStuntPoints(const StuntCeiling& stunts, const RaceOutcome& outcome, const Bounds& bounds) {
+    const double rulesSeconds = bounds.Seconds + static_cast<double>(kCountdownMs) / kMsPerSecond;
+    const double drivingPerSecond = kStuntPointsMargin * stunts.LevelMultiplier * stunts.BestDrivingPerSecond;
+    const auto points = static_cast<double>(outcome.StuntPoints);
+    Require(points <= stunts.Within(rulesSeconds) && points <= drivingPerSecond * bounds.Seconds, "IMPOSSIBLE_RESULT",
+            "The result claims more stunt points than any driving earns in the time it had.");
+}
+
 }  // namespace
 
 void CheckResultIsPossible(const Call& call, const TrackRules& track, const Race& race, const RaceOutcome& outcome,
                            int64_t placement) {
     const TrackRules* road = Find(call.Config.Tracks, race.Road);
     if (!road) road = &track;
-    const int64_t budgetMs = RaceTimeBudgetMs(call, race);
-    const double budgetSeconds = static_cast<double>(budgetMs) / kMsPerSecond;
-    const double fastest = call.Config.TopSpeedMetresPerSecond * call.Options.SpeedHeadroom;  // Metres a second.
-    const auto metres = [](int64_t millimetres) { return static_cast<double>(millimetres) / kMillimetresPerMetre; };
+    Bounds bounds{.BudgetMs = RaceTimeBudgetMs(call, race),
+                  .Fastest = call.Config.TopSpeedMetresPerSecond * call.Options.SpeedHeadroom};
+    bounds.Seconds = static_cast<double>(bounds.BudgetMs) / kMsPerSecond;
+    bounds.Reach = bounds.Fastest * bounds.Seconds + kReachMarginMetres;
 
     Require(placement < track.Players, "IMPOSSIBLE_RESULT", "The result claims a place outside the field.");
-    Require(outcome.TimeMs <= budgetMs, "IMPOSSIBLE_RESULT",
-            "The result claims more race time than has passed since the race started.");
-    // A race with no place ends only by the track's own doing, which no race track does before its finish.
-    if (track.Type == TrackType::Normal) {
-        const double shortestMs = static_cast<double>(road->Laps * road->LapLength) / fastest * kMsPerSecond;
-        Require(static_cast<double>(outcome.TimeMs) >= shortestMs, "IMPOSSIBLE_RESULT",
-                "The result claims a time in which no car could drive that road.");
-    }
-
-    // A run against the clock scores only its own time, however long the result takes to come.
-    const double drivenSeconds =
-        track.ScoredSeconds > 0
-            ? std::min(budgetSeconds, static_cast<double>(track.ScoredSeconds) +
-                                          static_cast<double>(call.Options.RaceTimeToleranceMs) / kMsPerSecond)
-            : budgetSeconds;
-    const double reach = fastest * budgetSeconds + kReachMarginMetres;
-    Require(metres(outcome.RoadDistance) <= fastest * drivenSeconds + kReachMarginMetres, "IMPOSSIBLE_RESULT",
-            "The result claims a distance that no car could cover in the time it had.");
-    Require(metres(outcome.AirDistance) <= reach, "IMPOSSIBLE_RESULT",
-            "The result claims a flight that no car could make in the time since the race started.");
-    if (road->Jump && outcome.AirDistance > 0) {
-        Require(road->Jump->From + metres(outcome.AirDistance) <= reach, "IMPOSSIBLE_RESULT",
-                "The result claims a jump before any car could have flown it from the ramp.");
-        Require(
-            metres(outcome.AirDistance) <= LongestFlight(*road->Jump, fastest, static_cast<double>(road->LapLength)),
-            "IMPOSSIBLE_RESULT", "The result claims a jump longer than any car could fly from that ramp.");
-    }
-    Require(outcome.Tokens <= TokensWithin(*road, reach), "IMPOSSIBLE_RESULT",
-            "The result claims more tokens than a car could have reached in the time since the race started.");
-
-    // Stunt rules pay during the countdown too.
-    const double stuntSeconds = budgetSeconds + static_cast<double>(kCountdownMs) / kMsPerSecond;
-    const auto points = static_cast<double>(outcome.StuntPoints);
-    Require(points <= call.Config.Stunts.Within(stuntSeconds) &&
-                points <= kStuntPointsMargin * call.Config.Stunts.LevelMultiplier *
-                              call.Config.Stunts.BestDrivingPerSecond * budgetSeconds,
-            "IMPOSSIBLE_RESULT", "The result claims more stunt points than any driving earns in the time it had.");
+    CheckTime(track, *road, outcome, bounds);
+    CheckDistances(call, track, *road, outcome, bounds);
+    CheckStuntPoints(call.Config.Stunts, outcome, bounds);
 }
 
 }  // namespace Server
