@@ -136,6 +136,15 @@ TEST_P(RealClientTest, AResendAfterALostAnswerPaysOnce) {
     EXPECT_EQ(bea.Account().cash(), 200);
 }
 
+TEST_P(RealClientTest, ASessionEndedByAMonthAwayIsRenewedAndTheRaceGoesAhead) {
+    if (!GetParam()) GTEST_SKIP() << "Here the embedded backend keeps the real clock.";
+    const int64_t cash = bea.Account().cash();
+    clock.Advance(31.0 * 24 * 3600);
+    EXPECT_EQ(bea.Get(service.SendBattleResult(Win(bea, "FREE")))->BattleReward.RewardGoods, VirtualGoods("CASH", 50));
+    EXPECT_EQ(bea.Account().cash(), cash + 50);
+    EXPECT_THAT(log.Errors, testing::IsEmpty());
+}
+
 TEST_P(RealClientTest, AReceiptOfAnotherInstallationIsRefusedWithoutBeingEchoed) {
     const TempFolder elsewhere;
     const Sdk::StoreProduct purchase = Shopper(elsewhere.Path()).Purchase;
