@@ -78,6 +78,13 @@ TEST_F(DatabaseBackupTest, ADatabaseThatIsEmptiedDamagedOrWithoutTheAccountIsRes
          [](const fs::path& db) { Execute(db, "UPDATE players SET state = '{\"cash\":' WHERE device_hash NOT NULL"); }},
         {"held no account for this player",
          [](const fs::path& db) { Execute(db, "DELETE FROM players WHERE device_hash NOT NULL"); }},
+        {"elsewhere/backend.db was empty",  // Kept in another folder through a link, which stays.
+         [&](const fs::path& db) {
+             fs::create_directory(folder / "elsewhere");
+             fs::rename(db, folder / "elsewhere/backend.db");
+             fs::create_symlink(folder / "elsewhere/backend.db", db);
+             cutTo(db, 0);
+         }},
     };
     PlayTwoRaces();
     const std::string sound = Engine::ReadFile(Database());
@@ -93,6 +100,7 @@ TEST_F(DatabaseBackupTest, ADatabaseThatIsEmptiedDamagedOrWithoutTheAccountIsRes
         EXPECT_THAT(log.Warnings[0], HasSubstr(finding));
         EXPECT_THAT(log.Warnings[0], HasSubstr("so its backup took its place"));
         EXPECT_THAT(log.Errors, IsEmpty()) << finding;
+        EXPECT_EQ(fs::is_symlink(Database()), fs::exists(folder / "elsewhere")) << finding;
         if (hadOne) {
             const auto aside = log.Warnings[0].substr(log.Warnings[0].rfind(' ') + 1);
             EXPECT_EQ(Engine::ReadFile(aside.substr(0, aside.size() - 1)), damaged) << "kept aside as it was";

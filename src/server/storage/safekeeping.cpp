@@ -177,7 +177,9 @@ void RestoreWhereNeeded(const fs::path& database, const std::optional<std::strin
                           (kept.Found == Finding::WithoutAccount && found.Found != Finding::WithoutAccount);
     if (isUsable) {
         try {
-            return Restore(database, backup, found, !deviceId || kept.Found == Finding::Sound);
+            // A database kept elsewhere through a link stays there, and linked.
+            const fs::path place = fs::is_symlink(database) ? fs::weakly_canonical(database) : database;
+            return Restore(place, backup, found, !deviceId || kept.Found == Finding::Sound);
         } catch (const std::exception& failure) {
             throw std::runtime_error(fmt::format("The database {} {}, but its backup could not take its place: {}. {}",
                                                  database.string(), Describe(found), failure.what(),
