@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "server/backend.h"
+#include "server/rules/ghost_paths.h"
 #include "server/rules/result_checks.h"
 #include "support/temp_folder.h"
 
@@ -134,5 +135,39 @@ void ServerResultChecks(benchmark::State& state) {
     state.SetLabel("target: p99 under 1000 us");
 }
 BENCHMARK(ServerResultChecks)->Unit(benchmark::kMicrosecond);
+
+/// Judges each shipped ghost, as a player's is judged when it is stored: its record read, then its path along the road.
+void BackendGhostCheck(benchmark::State& state) {
+    const auto config = Server::Configuration::Load(Server::Configuration::DefaultFolder());
+    const double fastest = config.TopSpeedMetresPerSecond * Server::BackendOptions{}.SpeedHeadroom;
+    std::vector<double> readAndJudged;
+    std::vector<double> judged;
+    int refused = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        for (const auto& [road, ghosts] : config.SeedGhosts) {
+            const Server::TrackRules& rules = *Server::Find(config.Tracks, road);
+            for (const Server::Ghost& ghost : ghosts) {
+                const auto start = std::chrono::steady_clock::now();
+                const auto record = Server::Ghost::Read(ghost.Recording);
+                const auto read = std::chrono::steady_clock::now();
+                refused += !record ||
+                           Server::ImpossibleGhostPath(
+                               *record, {.Road = rules, .Players = rules.Players, .FastestMetresPerSecond = fastest});
+                const auto end = std::chrono::steady_clock::now();
+                readAndJudged.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+                judged.push_back(std::chrono::duration<double, std::milli>(end - read).count());
+            }
+        }
+    }
+    const auto p99 = [](std::vector<double>& times) {
+        std::ranges::sort(times);
+        return times[std::min(times.size() - 1, static_cast<size_t>(0.99 * static_cast<double>(times.size())))];
+    };
+    state.counters["p99_ms"] = p99(readAndJudged);
+    state.counters["path_p99_ms"] = p99(judged);
+    state.counters["refused"] = refused;
+    state.SetLabel("target: p99 under 1 ms a ghost, none refused");
+}
+BENCHMARK(BackendGhostCheck)->Unit(benchmark::kMillisecond);
 
 }  // namespace

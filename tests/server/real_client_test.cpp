@@ -112,7 +112,7 @@ TEST_P(RealClientTest, APlayersWholeLife) {
 
 TEST_P(RealClientTest, RacesTheGhostOfASecondPlayer) {
     BattleResult result = Win(bea, "DUEL");
-    result.Ghost = GhostRecord(result.TimeMS);
+    result.Ghost = GhostRecord(result.TimeMS, result.SubTrackShortCode == "PAID" ? 1000 : 500);
     bea.Get(service.SendBattleResult(result));
     bea.Account();  // Answered after the ghost.
 

@@ -1,5 +1,7 @@
 #include "support/test_world.h"
 
+#include <cmath>
+
 #include "engine/base/files.h"
 #include "race/ghost/format/packed_record.h"
 
@@ -72,16 +74,33 @@ std::vector<uint8_t> GhostBytes(uint8_t packets) {
     return bytes;
 }
 
-std::vector<uint8_t> GhostRecord(int timeMs) {
-    // One steady run, stored as its two ends, with a sample every five ticks up to the finish.
+std::vector<uint8_t> GhostRecord(int timeMs, float lapLength) {
+    // A steady run from the grid to the finish at 1000 m, with a sample every five ticks. Each lap's part is stored as
+    // its two ends.
+    constexpr float kFinish = 1000;
+    constexpr float kGrid = 8;
     const int ticks = timeMs * 60 / 1000;
     const int samples = std::max((ticks + 4) / 5, 2);
-    const auto sample = [](float metres) {
-        return Brimvale::RecordFramePacket{.Float0 = metres, .Float1 = 0.5f, .Input = 6};
+    const auto at = [&](int sample) { return kGrid + (kFinish - kGrid) * static_cast<float>(sample) / (samples - 1); };
+    const auto packet = [](float distance, uint8_t input = 6, int16_t lost = 0) {
+        return Brimvale::RecordFramePacket{.Float0 = distance, .Float1 = 0.5f, .Short = lost, .Input = input};
     };
     Brimvale::PackedRecord record{
-        .Header = {.Version = 11, .GameTicksPerSec = 60, .GameTicksPerSerializedTicks = 5, .StartingPosition = {-3, 8}},
-        .Packets = {{.Short = static_cast<int16_t>(samples - 2), .Input = 14}, sample(8), sample(1000)}};
+        .Header = {
+            .Version = 11, .GameTicksPerSec = 60, .GameTicksPerSerializedTicks = 5, .StartingPosition = {-3, 8}}};
+    for (int first = 0; first < samples;) {
+        const float lapStart = std::floor(at(first) / lapLength) * lapLength;
+        int last = first;
+        while (last + 1 < samples && at(last + 1) <= lapStart + lapLength) ++last;
+        if (last == first) {
+            record.Packets.push_back(packet(at(first) - lapStart));
+        } else {
+            record.Packets.push_back(packet(0, 14, static_cast<int16_t>(last - first - 1)));
+            record.Packets.push_back(packet(at(first) - lapStart));
+            record.Packets.push_back(packet(at(last) - lapStart));
+        }
+        first = last + 1;
+    }
     return record.ToBytes();
 }
 

@@ -20,8 +20,8 @@ void WriteConfiguration(const std::filesystem::path& folder,
 
 /// A ghost record of that many empty packets.
 std::vector<uint8_t> GhostBytes(uint8_t packets);
-/// A playable ghost record of a race of that time.
-std::vector<uint8_t> GhostRecord(int timeMs);
+/// A playable ghost record of a race of that time, which finishes 1000 m from the start on a road of that lap.
+std::vector<uint8_t> GhostRecord(int timeMs, float lapLength = 500);
 
 /// Talks to a backend in plain JSON, as one player.
 class RawClient {

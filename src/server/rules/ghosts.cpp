@@ -1,5 +1,9 @@
 #include "server/rules/ghosts.h"
 
+#include <algorithm>
+
+#include "server/rules/ghost_paths.h"
+
 namespace Server {
 namespace {
 
@@ -35,6 +39,13 @@ Json StoreGhost(Call& call) {
             "BAD_GHOST", "The ghost does not belong to the last result.");
     Require(SpansTime(*record, ghost.TimeMs, call.Options.GhostTimeToleranceMs), "BAD_GHOST",
             "The ghost does not last as long as the race it belongs to.");
+    const TrackRules* raced = Find(call.Config.Tracks, last.Race.Track);
+    const TrackRules* road = Find(call.Config.Tracks, last.Race.Road);
+    Require(raced && road, "BAD_GHOST", "The ghost's road is no longer raced.");
+    const GhostRoad judged{.Road = *road,
+                           .Players = std::max(raced->Players, road->Players),
+                           .FastestMetresPerSecond = call.Config.TopSpeedMetresPerSecond * call.Options.SpeedHeadroom};
+    if (const char* impossible = ImpossibleGhostPath(*record, judged)) throw Refusal("BAD_GHOST", impossible);
 
     const auto best = call.Db.GhostOf(call.Player, last.Race.Road);
     if (!best || ghost.TimeMs < best->TimeMs) call.Db.ReplaceGhost(call.Player, last.Race.Road, ghost);

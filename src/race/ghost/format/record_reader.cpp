@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Brimvale {
 namespace {
@@ -57,12 +58,14 @@ CheckedRecord ReadRecord(std::span<const std::uint8_t> bytes) {
     return record;
 }
 
-std::pair<std::int64_t, std::int64_t> CheckedRecord::TickSpan() const {
+template <typename Visit>
+std::int64_t CheckedRecord::WalkTicks(Visit sample) const {
     const std::int64_t ticksPerSample = Header.GameTicksPerSerializedTicks;
-    std::int64_t ticks = 0;
+    std::int64_t ticks = 0;    // At the first sample since the last jump, or at the start.
     std::int64_t samples = 0;  // Since the last jump.
     for (const RecordFrame& frame : Frames) {
         if (std::holds_alternative<InterpolationFrame>(frame)) {
+            sample(ticks + ticksPerSample * samples);
             ++samples;
             continue;
         }
@@ -72,9 +75,22 @@ std::pair<std::int64_t, std::int64_t> CheckedRecord::TickSpan() const {
         ticks += std::max<std::int64_t>(jump.TickCount, 0) + 1;
         samples = 0;
     }
-    if (samples == 0) return {ticks, ticks};
-    const std::int64_t beforeLast = ticks + ticksPerSample * (samples - 1);
-    return {beforeLast + 1, beforeLast + ticksPerSample};
+    return ticks;
+}
+
+std::pair<std::int64_t, std::int64_t> CheckedRecord::TickSpan() const {
+    std::optional<std::int64_t> last;
+    bool endsInTheAir = false;
+    const std::int64_t afterJumps = WalkTicks([&](std::int64_t tick) { last = tick; });
+    if (!Frames.empty()) endsInTheAir = std::holds_alternative<SimulationFrame>(Frames.back());
+    if (!last || endsInTheAir) return {afterJumps, afterJumps};
+    return {*last + 1, *last + Header.GameTicksPerSerializedTicks};
+}
+
+std::vector<std::int64_t> CheckedRecord::SampleTicks() const {
+    std::vector<std::int64_t> ticks;
+    WalkTicks([&](std::int64_t tick) { ticks.push_back(tick); });
+    return ticks;
 }
 
 }  // namespace Brimvale

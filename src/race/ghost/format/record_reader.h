@@ -19,6 +19,14 @@ struct CheckedRecord {
     /// The least and most race ticks that the record can stand for: a sample for the ticks until the next one, a jump
     /// for its own, and the last sample for one tick up to a sample's worth.
     std::pair<std::int64_t, std::int64_t> TickSpan() const;
+
+    /// The race tick of each sample, counted from the first tick that the record stands for, in the order of Frames.
+    std::vector<std::int64_t> SampleTicks() const;
+
+private:
+    /// Calls `sample(tick)` for each sample in turn, and returns the tick after the last jump, or 0 without one.
+    template <typename Visit>
+    std::int64_t WalkTicks(Visit sample) const;
 };
 
 /// Records come from strangers: anything that is cut short, out of all proportion or not a number throws

@@ -1,0 +1,98 @@
+#include "server/rules/ghost_paths.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Server {
+namespace {
+
+using Brimvale::InterpolationFrame;
+using Brimvale::SimulationFrame;
+
+constexpr double kTicksPerSecond = 60;  ///< The game plays every record at its own tick rate.
+/// Metres by which a ghost may run ahead of the fastest car over any stretch of its race, or lie beyond an end of
+/// the road. Road distance is measured along the road's middle, so a car on the inside of a tight bend seems for a
+/// moment faster than it is, and lap lengths are kept to the metre. Honest ghosts use a few metres of it.
+constexpr double kSlackMetres = 25;
+/// How far a sample may lie beside the road, in road widths. The widest gravel is half the road's width; a car sampled
+/// on it, or as it leaves it, stays well inside this.
+constexpr double kMostRoadWidthsAside = 1;
+// The game's grid: staggered rows from 8 m past the line, 6 m apart, two rows for each column.
+constexpr double kFirstRowMetres = 8;
+constexpr double kRowSpacingMetres = 6;
+
+/// Metres along the road from one sample to the next, `reach` apart at most. Going over the line, in either direction,
+/// a lap's distance starts again, and the step is the short way round.
+double StepAlong(double from, double to, double reach, double lap) {
+    const double step = to - from;
+    if (step < -lap / 2 && from >= lap - reach && to <= reach) return step + lap;
+    if (step > lap / 2 && from <= reach && to >= lap - reach) return step - lap;
+    return step;
+}
+
+bool IsOnRoad(const InterpolationFrame& sample, double lap) {
+    return sample.RoadX >= -kMostRoadWidthsAside && sample.RoadX <= 1 + kMostRoadWidthsAside &&
+           sample.TrackDistance >= -kSlackMetres && sample.TrackDistance <= lap + kSlackMetres;
+}
+
+double Speed(const SimulationFrame& jump) {
+    const auto& v = jump.StartVelocity;
+    return std::sqrt(double{v.x} * v.x + double{v.y} * v.y + double{v.z} * v.z);
+}
+
+}  // namespace
+
+double GridDepth(int64_t players) {
+    const int64_t racers = std::max<int64_t>(players, 1);
+    const auto columns = static_cast<int64_t>(std::ceil(std::sqrt(static_cast<double>(racers))));
+    const int64_t lastRow = 2 * (racers - 1) / columns;
+    return kFirstRowMetres + kRowSpacingMetres * static_cast<double>(lastRow);
+}
+
+const char* ImpossibleGhostPath(const Brimvale::CheckedRecord& record, const GhostRoad& road) {
+    const double lap = static_cast<double>(road.Road.LapLength);
+    const auto metresIn = [&](int64_t ticks) {
+        return road.FastestMetresPerSecond * static_cast<double>(ticks) / kTicksPerSecond;
+    };
+    const std::vector<int64_t> ticks = record.SampleTicks();
+    if (ticks.empty() || !std::holds_alternative<InterpolationFrame>(record.Frames.front()))
+        return "The ghost does not start on the road.";
+
+    size_t taken = 0;
+    double course = 0;     // Metres from the line, over every lap.
+    double distance = 0;   // Within the lap, at the last sample.
+    double leastLead = 0;  // Of the course over how far the fastest car gets in the same ticks.
+    for (const Brimvale::RecordFrame& frame : record.Frames) {
+        if (const auto* jump = std::get_if<SimulationFrame>(&frame)) {
+            if (Speed(*jump) > road.FastestMetresPerSecond) return "The ghost takes off faster than any car.";
+            continue;
+        }
+        const auto& sample = std::get<InterpolationFrame>(frame);
+        if (!IsOnRoad(sample, lap)) return "The ghost leaves the road.";
+        const int64_t tick = ticks[taken];
+        if (taken == 0) {
+            course = sample.TrackDistance > lap / 2 ? sample.TrackDistance - lap : sample.TrackDistance;
+            if (course < -kSlackMetres || course > GridDepth(road.Players) + kSlackMetres)
+                return "The ghost does not start on the grid.";
+            leastLead = course;
+        } else {
+            course += StepAlong(distance, sample.TrackDistance, metresIn(tick - ticks[taken - 1]) + kSlackMetres, lap);
+        }
+        const double lead = course - metresIn(tick);
+        if (lead - leastLead > kSlackMetres) return "The ghost moves along the road faster than any car.";
+        leastLead = std::min(leastLead, lead);
+        distance = sample.TrackDistance;
+        ++taken;
+    }
+
+    if (road.Road.Type == TrackType::Normal) {
+        // A road raced in laps closes, so that its lap is all of it; a sprint is raced once, to its line.
+        const double finish = lap * static_cast<double>(road.Road.Laps);
+        const double beyondLastSample = metresIn(record.TickSpan().second - ticks.back());
+        if (course > finish + kSlackMetres || course + beyondLastSample < finish - kSlackMetres)
+            return "The ghost does not end at the finish of its laps.";
+    }
+    return nullptr;
+}
+
+}  // namespace Server
