@@ -40,6 +40,12 @@ std::string Repeat(const std::string& text, int times) {
     return repeated;
 }
 
+int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
 std::string RawPost(const std::string& extraHeaders, const std::string& body) {
     return "POST /api HTTP/1.1\r\nHost: test\r\n" + extraHeaders + "\r\n" + body;
 }
@@ -70,6 +76,7 @@ TEST_F(HostileClientTest, TurnsAwayWhatIsNotARequestForTheBackend) {
     const std::string justRight = R"({"request":"ACCOUNTDETAILS"})";
     const auto chunk = [](const std::string& data) { return fmt::format("{:x}\r\n{}\r\n", data.size(), data); };
     const std::string json = "Content-Type: application/json\r\n";
+    const std::string smuggled = chunk(RawPost(json + "Content-Length: 28\r\n", justRight)) + "0\r\n\r\n";
     const struct {
         std::string Request;
         int Status;
@@ -100,6 +107,15 @@ TEST_F(HostileClientTest, TurnsAwayWhatIsNotARequestForTheBackend) {
         {"GET /default/GetVexelLiveEndpoint?version=1.0.0 HTTP/1.1\r\nHost: test\r\n\r\n", 200, "LIVE"},
         {"THIS IS NOT HTTP\r\n\r\n", 400, "not well-formed"},
         {RawPost(json + "Content-Length: 28\r\nContent-Length: 29\r\n", justRight), 400, "not well-formed"},
+        // Unless chunked comes once and last, a front end could frame the body otherwise and smuggle a request in it.
+        {RawPost(json + "Transfer-Encoding: chunked, identity\r\n", smuggled), 400, "chunked once"},
+        {RawPost(json + "Transfer-Encoding: chunked, chunked\r\n", smuggled), 400, "chunked once"},
+        {RawPost(json + "Transfer-Encoding: identity\r\nContent-Length: 28\r\n", justRight), 400, "chunked once"},
+        {RawPost(json + "Transfer-Encoding: gzip, chunked\r\n", chunk(justRight) + "0\r\n\r\n"), 501, "but chunked"},
+        {RawPost(json + "Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n", chunk(justRight) + "0\r\n\r\n"),
+         501, "but chunked"},
+        {"POST /api HTTP/1.0\r\n" + json + "Transfer-Encoding: chunked\r\n\r\n" + chunk(justRight) + "0\r\n\r\n", 400,
+         "HTTP/1.0"},
     };
     for (const auto& [request, status, body] : cases) {
         SCOPED_TRACE(request.substr(0, 120));
@@ -110,6 +126,7 @@ TEST_F(HostileClientTest, TurnsAwayWhatIsNotARequestForTheBackend) {
         EXPECT_THAT(head, testing::StartsWith(fmt::format("HTTP/1.1 {}", status)));
         EXPECT_THAT(head, HasSubstr("Content-Type: application/json"));
         EXPECT_THAT(answer.substr(headEnd), HasSubstr(body));
+        EXPECT_EQ(Occurrences(answer, "HTTP/1.1 "), 1) << "one request, one answer";
         if (status != 200) {
             EXPECT_EQ(CountConnectionHeaders(head), 1) << head;
         }

@@ -5,6 +5,7 @@
 #include <boost/beast.hpp>
 #include <boost/beast/ssl.hpp>
 
+#include "core/util/text.h"
 #include "server/backend.h"
 
 namespace Server::Net {
@@ -63,6 +64,31 @@ Verdict Screen(const http::request_header<>& header, const Peer& peer, RateLimit
     if (!IsJson({type.data(), type.size()}))
         return Refusal(http::status::unsupported_media_type, "The content type must be application/json.");
     return {};
+}
+
+/// Why the header leaves where its body ends open to doubt, if it does. Chunked must be the last transfer coding and
+/// come once, or a front end that reads the framing otherwise could slip a request past in the body; and no other is
+/// decoded here. HTTP/1.0 knows no transfer coding at all.
+std::optional<std::pair<http::status, const char*>> FramingFault(const http::request_header<>& header) {
+    std::vector<std::string_view> codings;
+    const auto [first, last] = header.equal_range(http::field::transfer_encoding);
+    if (first == last) return std::nullopt;
+    for (auto field = first; field != last; ++field) {
+        for (std::string_view coding : Brimvale::Text::Split({field->value().data(), field->value().size()}, ',')) {
+            coding = Brimvale::Text::Trim(coding.substr(0, coding.find(';')));  // Parameters do not change it.
+            if (!coding.empty()) codings.push_back(coding);
+        }
+    }
+    const auto isChunked = [](std::string_view coding) {
+        return beast::iequals(beast::string_view(coding.data(), coding.size()), "chunked");
+    };
+    if (header.version() < 11) return {{http::status::bad_request, "An HTTP/1.0 request has no transfer coding."}};
+    if (codings.empty() || !isChunked(codings.back()) || std::ranges::count_if(codings, isChunked) > 1) {
+        return {{http::status::bad_request, "The body must be chunked once, as its last transfer coding."}};
+    }
+    if (codings.size() > 1)
+        return {{http::status::not_implemented, "No transfer coding but chunked is understood here."}};
+    return std::nullopt;
 }
 
 /// Runs the work on the worker pool and resumes the caller on its own executor with the result.
@@ -217,6 +243,9 @@ asio::awaitable<void> Serve(Stream& stream, const Peer& peer, Venue& venue, Conn
         }
         if (error) {
             co_return co_await Refuse(stream, http::status::bad_request, "The request is not well-formed HTTP.", venue);
+        }
+        if (const auto fault = FramingFault(parser.get())) {
+            co_return co_await Refuse(stream, fault->first, fault->second, venue);
         }
         more = co_await Answer(stream, buffer, parser, peer, venue, place, std::exchange(prepaid, false));
         // A connection kept open for another request gets the same time for it as a new one.
