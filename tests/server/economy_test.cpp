@@ -46,6 +46,23 @@ TEST_F(EconomyTest, OneDeviceIsOnePlayerUntilDeleted) {
     EXPECT_EQ(after["currencies"]["CASH"], 100);
 }
 
+// Other players see the name: no mark may turn it to read backwards, or make it pass for another.
+TEST_F(EconomyTest, ANameKeepsNoInvisibleMarkButTheJoinersOfAnEmoji) {
+    const std::pair<const char*, const char*> names[] = {
+        {"Bob\u202Eevil", "Bobevil"},                      // Right-to-left override.
+        {"\u2067Ann\u2069\u200F", "Ann"},                  // An isolate and a mark.
+        {"\uFEFFA\u200Bn\u2060n\u200D", "Ann"},            // Byte-order mark, zero-width space, word joiner, joiner.
+        {"A\u200Dnn \U0001F44D\u200D", "Ann \U0001F44D"},  // Joining nothing.
+        {"\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F468\u200D\U0001F469\u200D\U0001F467"},
+        {"\u2764\uFE0F\u200D\U0001F525 \u0639\u0644\u064A", "\u2764\uFE0F\u200D\U0001F525 \u0639\u0644\u064A"},
+        {"\u202E\u2066", "\u2764\uFE0F\u200D\U0001F525 \u0639\u0644\u064A"}};  // Nothing left: it stays.
+    for (const auto& [typed, shown] : names) {
+        ann.Session =
+            ann.Ask("AUTHENTICATE", {{"deviceId", "the-secret-device-of-Ann"}, {"displayName", typed}})["session"];
+        EXPECT_EQ(ann.Ask("ACCOUNTDETAILS")["displayName"], std::string(shown)) << typed;
+    }
+}
+
 TEST_F(EconomyTest, EnergyRefillsToItsMaximumAndAlwaysHasANextUpdate) {
     const auto secondsToNext = [&] {
         return (ann.Account()["nextEnergyUpdate"].get<int64_t>() - clock.UtcMs()) / 1000;

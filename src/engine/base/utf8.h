@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Engine::Utf8 {
 
@@ -17,6 +18,31 @@ std::string Truncate(std::string_view text, size_t maxCharacters);
 
 constexpr bool IsControl(char32_t character) {
     return character < 0x20 || (character >= 0x7f && character < 0xa0);
+}
+
+constexpr char32_t kZeroWidthJoiner = U'\u200D';
+
+/// Shows nothing itself, but can turn the text around it to read backwards, or make two texts that look alike differ:
+/// the marks, embeddings, overrides and isolates of bidirectional text, the zero-width spaces and joiners, the word
+/// joiner and its invisible siblings, and the byte-order mark.
+constexpr bool IsInvisibleMark(char32_t character) {
+    return character == U'\u061C' || character == U'\u180E' || (character >= U'\u200B' && character <= U'\u200F') ||
+           (character >= U'\u202A' && character <= U'\u202E') || (character >= U'\u2060' && character <= U'\u206F') ||
+           character == U'\uFEFF';
+}
+
+/// A pictograph of the kind that a zero-width joiner joins into one emoji, or the selector that asks for one.
+constexpr bool IsEmojiPart(char32_t character) {
+    constexpr std::pair<char32_t, char32_t> kRanges[] = {
+        {U'\u00A9', U'\u00A9'}, {U'\u00AE', U'\u00AE'},        {U'\u203C', U'\u203C'}, {U'\u2049', U'\u2049'},
+        {U'\u2122', U'\u2122'}, {U'\u2139', U'\u2139'},        {U'\u2194', U'\u21AA'}, {U'\u231A', U'\u23FF'},
+        {U'\u24C2', U'\u24C2'}, {U'\u25AA', U'\u25FE'},        {U'\u2600', U'\u27BF'}, {U'\u2934', U'\u2935'},
+        {U'\u2B05', U'\u2B55'}, {U'\u3030', U'\u3030'},        {U'\u303D', U'\u303D'}, {U'\u3297', U'\u3299'},
+        {U'\uFE0F', U'\uFE0F'}, {U'\U0001F000', U'\U0001FAFF'}};
+    for (const auto& [first, last] : kRanges) {
+        if (character >= first && character <= last) return true;
+    }
+    return false;
 }
 
 }  // namespace Engine::Utf8
