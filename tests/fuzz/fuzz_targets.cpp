@@ -13,6 +13,7 @@
 #include "engine/base/secret_file.h"
 #include "engine/base/settings.h"
 #include "race/battle_player.h"
+#include "server/rules/ghost_paths.h"
 #include "services/cards/reward_card.h"
 #include "services/config/cloud_configuration.h"
 #include "services/level_up/car_level_up_manager.h"
@@ -59,6 +60,10 @@ void RunGhost(const std::string& input) {
     } catch (const SerializationError&) {
         return;
     }
+    // The backend judges the path of a record that reads before it keeps it.
+    const Server::TrackRules judged{.LapLength = 500, .Laps = 2, .Players = 4};
+    Server::ImpossibleGhostPath(ReadRecord(record.Recording()),
+                                {.Road = judged, .Players = 4, .FastestMetresPerSecond = 100});
     RaceFixture race({TestTrack(road, 2, 1)});
     race.Backend.Tracks[0].GhostChance = 1;
     race.Backend.Ghosts = {record};
