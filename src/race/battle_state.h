@@ -114,6 +114,8 @@ private:
     void UpdateInputs();
     void ApplyHint(BattlePlayer& racer) const;
     void StepPhysics();
+    /// Parts cars that the physics step or the items have left inside one another.
+    void KeepCarsApart() const;
     void UpdateStunts(BattlePlayer& racer) const;
     void FireRequestedUtilities(BattlePlayer& racer);
     void CheckForFinish(BattlePlayer& racer);

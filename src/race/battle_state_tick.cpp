@@ -12,6 +12,7 @@
 #include "race/item_runner.h"
 #include "race/standings.h"
 #include "race/stunts/stunt_points_manager.h"
+#include "vehicle/car/car_separation.h"
 #include "vehicle/physics.h"
 
 namespace Brimvale {
@@ -29,6 +30,8 @@ void BattleState::Tick() {
     StepPhysics();
     UpdateRacePositions(Players(), RoadPieces, Balancer, TutorialIsEnabled);
     itemRunner->UpdateItems();
+    // After the items, some of which carry a car down the road by hand.
+    KeepCarsApart();
     {
         const Utils::ProfilerFrame wallFrame("BattleState.UpdateCollisions()");
         itemRunner->ReportWallHits();
@@ -93,6 +96,15 @@ void BattleState::StepPhysics() {
     if (battleFinished && CurrentTrackType() == TrackType::Jump) return;
     const Utils::ProfilerFrame frame("Physics And Car Simulation");
     physics.StepSimulation(kFixedTimeStepSec, 1, kFixedTimeStepSec);
+}
+
+void BattleState::KeepCarsApart() const {
+    std::array<BulletCarPhysics*, kMaxRacers> cars{};
+    std::size_t count = 0;
+    for (const auto& racer : Players()) {
+        if (count < cars.size()) cars[count++] = racer->Car.get();
+    }
+    SeparateCars(std::span(cars.data(), count));
 }
 
 void BattleState::UpdateStunts(BattlePlayer& racer) const {

@@ -120,8 +120,13 @@ TEST_F(ShownRace, EveryItemShowsSomethingAndTakesItAwayAgain) {
         EXPECT_TRUE(VisualConfiguration::Instance()->TryGetVisual(item->Name)->Icon);
         const std::size_t before = ObjectCount();
         race.ActivateItem(race.LocalPlayer(), item, true);
-        Run(3);
-        EXPECT_GT(ObjectCount(), before);
+        // A puddle that a rival drives straight into goes again within these frames.
+        std::size_t most = before;
+        for (int frame = 0; frame < 3; ++frame) {
+            Run(1);
+            most = std::max(most, ObjectCount());
+        }
+        EXPECT_GT(most, before);
         EXPECT_EQ(hosts.size(), 1u);
         if (item->Name == ItemName::OilSlick) {
             hosts.clear();  // Its sound stays on the car, and its puddle on the road.

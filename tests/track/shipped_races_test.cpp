@@ -106,7 +106,8 @@ TEST(ShippedRaces, EachRaceReactsWithTheEventsOfTheRoadItRaces) {
 // Sprintfield's road does not close: each car counts its one lap where it reaches the line, partway along, and the
 // finished cars run on and are held on the run-off, none of them coming to the end of the road and round to its start.
 TEST(ShippedRaces, ASprintIsDecidedAtItsLineForEveryRacerAndEndsOnTheRoad) {
-    constexpr float kLatestFinishPastTheLine = 4;  // Metres: a frame to count the lap, and a tick to see it.
+    // Metres: a frame to count the lap, a tick to see it, and a push from a car alongside.
+    constexpr float kLatestFinishPastTheLine = 5;
     GameHost host({.Seed = 1});
     RequestRace(host, {.TrackID = "TRACK_SPRINTFIELD"});
     BattleState& race = *host.GetGame().GetAvailableState<BattleState>();

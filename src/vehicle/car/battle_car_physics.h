@@ -87,7 +87,10 @@ public:
     int LapsCompleted() const { return car.LapsCompleted; }
     float CarSpeedMetersPerSec() const { return car.SpeedMetersPerSec; }  ///< Along the nose.
     float CarMaxSpeedMetersPerSec() const { return carConfig.MaxSpeedMetersPerSec; }
-    float CarLinearVelocity() const;  ///< m/s, in whatever direction.
+    /// Width, height and length of the chassis box, m.
+    Math::Vector3 ChassisSize() const { return carConfig.ChassisDimensionsCS; }
+    float Mass() const { return carConfig.Mass; }  ///< kg
+    float CarLinearVelocity() const;               ///< m/s, in whatever direction.
 
     /// -1 (left) to 1 (right): how far to swing the model's tail out.
     virtual float DriftingVisualFactor() const = 0;
