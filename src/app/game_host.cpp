@@ -1,7 +1,10 @@
 #include "app/game_host.h"
 
+#include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "app/game_wiring.h"
@@ -20,11 +23,64 @@ namespace {
 constexpr const char* kFirstScene = "scenes/main";
 constexpr int kMostStartUpFrames = 10;
 constexpr const char* kLockFile = "vexel.lock";
+/// The database takes no longer path, as it adds a suffix of its own for its journal.
+constexpr std::size_t kMostDatabasePathBytes = 504;
+/// Room for the name of any file of the backend's, such as a database's copy, below the data folder.
+constexpr std::size_t kMostFileNameBytes = 64;
+
+namespace fs = std::filesystem;
+
+/// A relative folder would depend on where the game was started from, so it counts as none.
+std::optional<fs::path> AbsoluteFolderIn(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (!value || !fs::path(value).is_absolute()) return std::nullopt;
+    return value;
+}
+
+/// The database would fail to open only after the settings had been made, so such a folder is refused before.
+void RefuseOverlongPath(const fs::path& folder) {
+    constexpr std::size_t kMostFolderBytes = kMostDatabasePathBytes - kMostFileNameBytes - 1;
+    std::error_code unresolved;
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(folder), unresolved);
+    if (resolved.string().size() > kMostFolderBytes) {
+        throw std::runtime_error(
+            fmt::format("The data folder {} has too long a path: the game takes one of at most {} "
+                        "characters, with its links followed.",
+                        folder.string(), kMostFolderBytes));
+    }
+}
+
+/// Earlier versions made the folder and the database readable by all. A shared folder, such as one that anybody may
+/// add to, is left as it is.
+void KeepPrivate(const fs::path& folder) {
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0 || status.st_uid != geteuid() || (status.st_mode & S_ISVTX) != 0) return;
+    const auto others = fs::perms::group_all | fs::perms::others_all;
+    std::error_code ignored;
+    fs::permissions(folder, others, fs::perm_options::remove, ignored);
+    for (const auto& entry : fs::directory_iterator(folder, ignored)) {
+        if (entry.is_regular_file(ignored) && !entry.is_symlink(ignored))
+            fs::permissions(entry.path(), others, fs::perm_options::remove | fs::perm_options::nofollow, ignored);
+    }
+}
 
 }  // namespace
 
+std::filesystem::path DefaultDataFolder() {
+    if (const auto dataHome = AbsoluteFolderIn("XDG_DATA_HOME")) return *dataHome / "vexel";
+    if (const auto home = AbsoluteFolderIn("HOME")) return *home / ".local/share/vexel";
+    throw std::runtime_error("There is no home folder to keep the game's data in; name one with --data-dir.");
+}
+
+GameHost::DataFolderScope::OwnerOnlyModes::OwnerOnlyModes() : previous(umask(S_IRWXG | S_IRWXO)) {}
+
+GameHost::DataFolderScope::OwnerOnlyModes::~OwnerOnlyModes() {
+    umask(static_cast<mode_t>(previous));
+}
+
 GameHost::DataFolderScope::DataFolderScope(std::filesystem::path folder) {
     if (folder.empty()) folder = temporary.emplace().Path();
+    RefuseOverlongPath(folder);
     std::error_code failure;
     std::filesystem::create_directories(folder, failure);
     if (failure || access(folder.c_str(), W_OK | X_OK) != 0) {
@@ -34,6 +90,7 @@ GameHost::DataFolderScope::DataFolderScope(std::filesystem::path folder) {
     lock = Engine::FileLock::TryTake(folder / kLockFile);
     if (!lock) throw std::runtime_error("Another copy of the game is using the data folder " + folder.string() + ".");
     Engine::RemoveDrafts(folder);  // Left by a copy killed while it saved; only a holder of the lock may sweep them.
+    KeepPrivate(folder);
     Engine::SetDataFolder(folder);
     Engine::Settings::Shared() = Engine::Settings(folder / "settings.json", ServiceBackend::kDeviceIdKey);
 }

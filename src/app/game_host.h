@@ -29,6 +29,10 @@ struct GameHostOptions {
     std::vector<std::string> StarterCars{};
 };
 
+/// `$XDG_DATA_HOME/vexel`, or the same below the home folder when that is not set to an absolute folder. Throws one
+/// sentence when there is no home folder either.
+std::filesystem::path DefaultDataFolder();
+
 /// The whole game in one object, for main(), tools and tests alike. One exists at a time.
 class GameHost {
 public:
@@ -46,13 +50,28 @@ public:
 
 private:
     /// Points the settings and the error log at a folder for as long as it lives, and keeps other copies of the game
-    /// out of it meanwhile.
+    /// out of it meanwhile. What the game makes meanwhile, there or anywhere, is for the player's eyes only.
     class DataFolderScope {
     public:
         explicit DataFolderScope(std::filesystem::path folder);
+        DataFolderScope(const DataFolderScope&) = delete;
+        DataFolderScope& operator=(const DataFolderScope&) = delete;
         ~DataFolderScope();
 
     private:
+        /// Files and folders made meanwhile are the owner's only; the mask is given back afterwards.
+        class OwnerOnlyModes {
+        public:
+            OwnerOnlyModes();
+            OwnerOnlyModes(const OwnerOnlyModes&) = delete;
+            OwnerOnlyModes& operator=(const OwnerOnlyModes&) = delete;
+            ~OwnerOnlyModes();
+
+        private:
+            unsigned previous;
+        };
+
+        OwnerOnlyModes modes;
         std::optional<Engine::TempFolder> temporary;
         std::optional<Engine::FileLock> lock;
     };

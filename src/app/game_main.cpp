@@ -4,20 +4,9 @@
 #include <random>
 
 #include "app/game_host.h"
+#include "app/option_checks.h"
 #include "app/window_size_option.h"
 #include "engine/base/version.h"
-
-namespace {
-
-std::filesystem::path DefaultDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome) return std::filesystem::path(dataHome) / "vexel";
-    const char* home = std::getenv("HOME");
-    if (home && *home) return std::filesystem::path(home) / ".local/share/vexel";
-    throw std::runtime_error("There is no home folder to keep the game's data in; name one with --data-dir.");
-}
-
-}  // namespace
 
 int main(int argc, char** argv) try {
     Brimvale::GameHostOptions options{.Application = {.Display = Engine::DisplayMode::Window,
@@ -29,12 +18,15 @@ int main(int argc, char** argv) try {
     cli.set_version_flag("--version", "vexel " + Engine::ApplicationVersion());
     cli.add_option("--data-dir", options.DataFolder,
                    "Where progress and settings are kept (default: $XDG_DATA_HOME/vexel)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(Brimvale::NotEmpty());
     Brimvale::AddWindowSizeOption(cli, options.Application);
     cli.add_flag("--fullscreen", options.Application.Fullscreen, "Fill the screen");
-    cli.add_option("--backend", options.BackendUrl, "Play on a vexel-server instead of offline")->type_name("URL");
+    cli.add_option("--backend", options.BackendUrl, "Play on a vexel-server instead of offline")
+        ->type_name("URL")
+        ->check(Brimvale::NotEmpty());
     CLI11_PARSE(cli, argc, argv);
-    if (options.DataFolder.empty()) options.DataFolder = DefaultDataFolder();
+    if (options.DataFolder.empty()) options.DataFolder = Brimvale::DefaultDataFolder();
 
     Brimvale::GameHost host(options);
     host.App().Run();

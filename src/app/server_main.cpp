@@ -8,6 +8,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "app/option_checks.h"
 #include "core/util/text.h"
 #include "engine/base/version.h"
 #include "server/backend.h"
@@ -144,14 +145,18 @@ int main(int argc, char** argv) try {
     app.set_version_flag("--version", "vexel-server " + Engine::ApplicationVersion());
     app.add_option("--db", database, "The database; made when missing, with its store.key beside it")
         ->required()
-        ->type_name("FILE");
+        ->type_name("FILE")
+        ->check(Brimvale::NotEmpty());
     app.add_option("--listen", address, "Where to listen; port 0 takes any free one")
         ->capture_default_str()
         ->type_name("HOST:PORT");
-    auto* certificate =
-        app.add_option("--cert", options.Certificate, "A PEM certificate, for HTTPS")->type_name("FILE");
-    auto* key =
-        app.add_option("--key", options.PrivateKey, "Its PEM private key")->type_name("FILE")->needs(certificate);
+    auto* certificate = app.add_option("--cert", options.Certificate, "A PEM certificate, for HTTPS")
+                            ->type_name("FILE")
+                            ->check(Brimvale::NotEmpty());
+    auto* key = app.add_option("--key", options.PrivateKey, "Its PEM private key")
+                    ->type_name("FILE")
+                    ->check(Brimvale::NotEmpty())
+                    ->needs(certificate);
     certificate->needs(key);
     AddLimits(app, options);
     AddRuleOptions(app, rules);

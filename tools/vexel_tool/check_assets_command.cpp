@@ -9,7 +9,9 @@ namespace Brimvale::Tool {
 void AddCheckAssetsCommand(CLI::App& tool) {
     const auto folder = std::make_shared<std::string>(Engine::AssetRoots().front().string());
     CLI::App& command = *tool.add_subcommand("check-assets", "Load all designer data and report each problem");
-    command.add_option("--root", *folder, "The asset folder to check (default: the game's own)")->type_name("DIR");
+    command.add_option("--root", *folder, "The asset folder to check (default: the game's own)")
+        ->type_name("DIR")
+        ->check(NotEmpty());
     command.callback([folder] {
         const AssetProblems problems = CheckAssets(*folder);
         for (const std::string& note : problems.Notes) std::cerr << "note: " << note << '\n';

@@ -242,7 +242,8 @@ void Settle(const Options& options, const std::string& track) {
     std::map<std::string, AIData> tables;
     for (const char* type : HardCodedAIDataFiles::kCarAITypes) {
         const std::filesystem::path file = TableFile(options, track, type);
-        if (std::filesystem::exists(file)) tables.emplace(type, AIData(track, type, Engine::ReadFile(file)));
+        if (std::filesystem::exists(file))
+            tables.emplace(type, AIData(track, type, Engine::ReadFile(file, HardCodedAIDataFiles::kMostFileBytes)));
     }
     std::vector<std::string> cars;
     {
@@ -317,29 +318,46 @@ void AddLearnHintsCommand(CLI::App& tool) {
     const auto options = std::make_shared<Options>();
     CLI::App& learn = *tool.add_subcommand(
         "learn-hints", "Learn the computer drivers' hint tables from races without a window, one JSON line per table");
-    learn.add_option("--track", options->Tracks, "Only these circuits")->type_name("ID")->capture_default_str();
+    learn.add_option("--track", options->Tracks, "Only these circuits")
+        ->type_name("ID")
+        ->check(CLI::IsMember(HardCodedAIDataFiles::kTrackIds))
+        ->capture_default_str();
     learn.add_option("--type", options->Types, "Only these kinds of car (a car's VehicleAI)")
         ->type_name("TYPE")
+        ->check(CLI::IsMember(HardCodedAIDataFiles::kCarAITypes))
         ->capture_default_str();
-    learn.add_option("--runs", options->Runs, "Races to learn each table from")->capture_default_str();
-    learn.add_option("--attempts", options->Attempts, "Tables to learn before giving up on one")->capture_default_str();
+    learn.add_option("--runs", options->Runs, "Races to learn each table from")
+        ->check(AtLeast(1))
+        ->capture_default_str();
+    learn.add_option("--attempts", options->Attempts, "Tables to learn before giving up on one")
+        ->check(AtLeast(1))
+        ->capture_default_str();
     learn.add_option("--check-seeds", options->CheckSeeds, "Races per car that a table must pass")
+        ->check(AtLeast(1))
         ->capture_default_str();
     learn
         .add_option("--refine-seeds", options->RefineSeeds,
                     "Races per car that judge each stretch of a table; 0 ships the table as learned")
+        ->check(AtLeast(0))
         ->capture_default_str();
     learn
         .add_option("--settle-rounds", options->SettleRounds,
                     "Rounds of full-grid races per track after learning, each taking out the stretches that led into "
                     "resets")
+        ->check(AtLeast(0))
         ->capture_default_str();
-    learn.add_option("--settle-seeds", options->SettleSeeds, "Races per car in each round")->capture_default_str();
+    learn.add_option("--settle-seeds", options->SettleSeeds, "Races per car in each round")
+        ->check(AtLeast(1))
+        ->capture_default_str();
     learn.add_flag("--skip-learning", options->SkipLearning, "Only settle the tables already in the folder");
     learn.add_flag("--field", options->Field, "Learn among the track's rivals");
-    learn.add_option("--seed", options->Seed, "The same seed learns the same tables")->capture_default_str();
+    learn.add_option("--seed", options->Seed, "The same seed learns the same tables")
+        ->type_name("N")
+        ->check(SeedCheck())
+        ->capture_default_str();
     learn.add_option("--out", options->Out, "Where to write the tables (default: the game's hints folder)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(NotEmpty());
     learn.callback([options] { LearnHints(*options); });
 }
 

@@ -19,6 +19,8 @@ using Engine::ScriptArguments;
 using Engine::ScriptPlayer;
 
 constexpr double kStateTimeoutSeconds = 300;  ///< Long enough for any race.
+/// Far more than any journey takes, and little to hold.
+constexpr std::size_t kMostScriptBytes = 1 << 20;
 
 struct Options {
     std::filesystem::path Script;
@@ -44,15 +46,16 @@ Value Choose(const std::string& word, const std::map<std::string, Value>& choice
 /// The real game under a script, with the commands that need to know the game.
 class Playthrough {
 public:
-    explicit Playthrough(const Options& options)
+    Playthrough(const Options& options, std::string script)
         : options(options),
+          script(std::move(script)),
           player({[this] { host->App().Step(); }, [this](const std::string& file) { SaveScreenshot(file); }},
                  std::cout) {
         host.emplace(options.Host);
         AddCommands();
     }
 
-    void Play() { player.Play(Engine::ReadFile(options.Script), options.Script.string()); }
+    void Play() { player.Play(script, options.Script.string()); }
 
 private:
     void AddCommands() {
@@ -96,6 +99,7 @@ private:
     }
 
     Options options;
+    std::string script;
     ScriptPlayer player;  ///< First, so that it hears of errors during start-up.
     std::optional<GameHost> host;
     std::optional<Autopilot> autopilot;
@@ -111,14 +115,17 @@ void AddPlayCommand(CLI::App& tool) {
         ->required();
     play.add_option("--data-dir", options->Host.DataFolder,
                     "The player's data (default: a new player, forgotten afterwards)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(NotEmpty());
     AddWindowSizeOption(play, options->Host.Application);
     play.add_flag("--no-render", options->NoRender, "Draw nothing, and skip the script's screenshots");
     play.callback([options] {
+        // Before the game starts, which a wrong file should not cost.
+        std::string script = Engine::ReadFile(options->Script, kMostScriptBytes);
         std::optional<Engine::TempFolder> scratch;
         if (options->Host.DataFolder.empty()) options->Host.DataFolder = scratch.emplace().Path();
         if (!options->NoRender) options->Host.Application.Display = Engine::DisplayMode::Offscreen;
-        Playthrough(*options).Play();
+        Playthrough(*options, std::move(script)).Play();
     });
 }
 

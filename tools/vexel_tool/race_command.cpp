@@ -75,15 +75,6 @@ std::vector<std::uint8_t> ReadGhost(const std::string& file) {
     return {bytes.begin(), bytes.end()};
 }
 
-/// The whole range of the seed, and nothing that wraps into it.
-std::string CheckSeed(const std::string& text) {
-    std::uint64_t seed = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
-    if (error != std::errc() || end != text.data() + text.size())
-        return fmt::format("The seed must be a whole number from 0 to {}.", std::numeric_limits<std::uint64_t>::max());
-    return {};
-}
-
 void Race(Options options) {
     if (!options.GhostFile.empty()) options.Request.Ghost = ReadGhost(options.GhostFile);
     // The player owns the car, so that the backend starts a race in it, and keeps its ghost.
@@ -100,22 +91,38 @@ void Race(Options options) {
 
 }  // namespace
 
+CLI::Validator SeedCheck() {
+    // The whole range of the seed, and nothing that wraps into it.
+    const auto check = [](const std::string& text) {
+        std::uint64_t seed = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+        if (error == std::errc() && end == text.data() + text.size()) return std::string();
+        return fmt::format("The seed must be a whole number from 0 to {}.", std::numeric_limits<std::uint64_t>::max());
+    };
+    return {check, "N"};
+}
+
 void AddRaceCommand(CLI::App& tool) {
     const auto options = std::make_shared<Options>();
     CLI::App& race = *tool.add_subcommand("race", "Run one race at full speed, without a window, and print it as JSON");
     race.add_option("--track", options->Request.TrackID, "A track from `list`")->type_name("ID")->required();
     race.add_option("--car", options->Request.CarID, "The local racer's car (default: the starter car)")
-        ->type_name("ID");
+        ->type_name("ID")
+        ->check(NotEmpty());
     race.add_option("--driver", options->Driver, "Who drives it")
         ->check(CLI::IsMember(kDrivers))
         ->capture_default_str();
     race.add_option("--seed", options->Seed, "The same seed gives the same race")
         ->type_name("N")
-        ->check(CLI::Validator(CheckSeed, "N"))
+        ->check(SeedCheck())
         ->capture_default_str();
     race.add_flag("--no-hints", options->NoHints, "Race without the learned hint tables");
-    race.add_option("--ghost", options->GhostFile, "Race against this ghost record")->type_name("FILE");
-    race.add_option("--record", options->RecordFile, "Write the local racer's ghost record here")->type_name("FILE");
+    race.add_option("--ghost", options->GhostFile, "Race against this ghost record")
+        ->type_name("FILE")
+        ->check(NotEmpty());
+    race.add_option("--record", options->RecordFile, "Write the local racer's ghost record here")
+        ->type_name("FILE")
+        ->check(NotEmpty());
     race.callback([options] { Race(*options); });
 }
 

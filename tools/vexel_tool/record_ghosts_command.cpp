@@ -94,9 +94,11 @@ void AddRecordGhostsCommand(CLI::App& tool) {
     CLI::App& command =
         *tool.add_subcommand("record-ghosts", "Record the seed ghosts of every road that serves ghosts");
     command.add_option("--into", options->Folder, "The asset folder to write to (default: the game's own)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(NotEmpty());
     command.add_option("--seed", options->Seed, "The same seed gives the same ghosts")
         ->type_name("N")
+        ->check(SeedCheck())
         ->capture_default_str();
     command.callback([options] { RecordGhosts(*options); });
 }

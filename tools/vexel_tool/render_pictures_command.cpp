@@ -9,7 +9,9 @@ namespace Brimvale::Tool {
 void AddRenderPicturesCommand(CLI::App& tool) {
     const auto folder = std::make_shared<std::string>(Engine::AssetRoots().front());
     CLI::App& command = *tool.add_subcommand("render-pictures", "Draw the pictures that the menus show");
-    command.add_option("--into", *folder, "The asset folder to write to (default: the game's own)")->type_name("DIR");
+    command.add_option("--into", *folder, "The asset folder to write to (default: the game's own)")
+        ->type_name("DIR")
+        ->check(NotEmpty());
     command.callback([folder] {
         GameHost host({.Application = {.Display = Engine::DisplayMode::Offscreen}});
         RenderCarPictures(*folder);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/base/files.h"
+#include "engine/base/json.h"
 
 namespace Engine::Assets {
 namespace {
@@ -58,7 +59,8 @@ DataNode ReadData(std::string_view name) {
     if (const auto known = documents.find(name); known != documents.end()) return known->second;
     const auto file = Locate(name, ".json");
     if (!file) FailMissing(name);
-    return documents.emplace(name, DataNode::Parse(ReadFile(*file), fmt::format("{}.json", name))).first->second;
+    return documents.emplace(name, DataNode::Parse(ReadFile(*file, kMostJsonFileBytes), fmt::format("{}.json", name)))
+        .first->second;
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view extension, bool recursive) {

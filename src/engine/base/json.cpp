@@ -31,8 +31,8 @@ Json TryParseJson(std::string_view text) {
     }
 }
 
-Json ReadJsonFile(const std::filesystem::path& file) {
-    const std::string text = ReadFile(file);
+Json ReadJsonFile(const std::filesystem::path& file, std::size_t mostBytes) {
+    const std::string text = ReadFile(file, mostBytes);
     try {
         return ParseJson(text);
     } catch (const std::runtime_error& error) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,8 +18,11 @@ constexpr int kMaxJsonDepth = 96;
 Json ParseJson(std::string_view text);
 /// Like `ParseJson`, but gives a value that `is_discarded()` instead of throwing.
 Json TryParseJson(std::string_view text);
-/// Throws `std::runtime_error` naming the file.
-Json ReadJsonFile(const std::filesystem::path& file);
+/// Many times the largest document that a designer writes; a larger file is damaged.
+constexpr std::size_t kMostJsonFileBytes = 16 << 20;
+
+/// Throws `std::runtime_error` naming the file, also when it holds more than that many bytes.
+Json ReadJsonFile(const std::filesystem::path& file, std::size_t mostBytes = kMostJsonFileBytes);
 /// Never throws: invalid UTF-8 becomes the replacement character.
 std::string ToText(const Json& value, int indent = -1);
 

@@ -17,6 +17,8 @@ namespace {
 constexpr float kSubpixels = 64;  ///< FreeType counts in 64ths of a pixel.
 
 constexpr std::string_view kFallbackFont = "fonts/body";
+/// Larger than any font with every script of the world in it.
+constexpr std::size_t kMostFileBytes = 64 << 20;
 
 std::atomic<std::uint32_t> fontsCreated = 0;
 
@@ -89,7 +91,7 @@ Font::Font(std::string bytes) : face(std::make_unique<Face>(std::move(bytes))), 
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Load(const std::filesystem::path& file) {
-    auto font = std::make_shared<Font>(ReadFile(file));
+    auto font = std::make_shared<Font>(ReadFile(file, kMostFileBytes));
     const auto fallbackFile = Assets::FindFile(kFallbackFont);
     if (fallbackFile && *fallbackFile != file) font->SetFallback(Assets::Load<Font>(kFallbackFont));
     return font;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -35,6 +36,9 @@ public:
     Image(int width, int height, Rgba8 fill = {0, 0, 0, 0});
 
     /// Decodes a PNG, or an SVG at its own size. Throws `std::runtime_error` for anything else.
+    /// Room for a picture of the largest texture there is; a larger file is no picture for the game.
+    static constexpr std::size_t kMostFileBytes = 256 << 20;
+
     static Image Decode(std::string_view bytes);
     /// Rasterises an SVG so that it fits `width` by `height` with its proportions kept.
     static Image DecodeSvg(std::string_view text, int width, int height);

@@ -10,6 +10,7 @@
 #include <set>
 #include <utility>
 
+#include "engine/base/files.h"
 #include "engine/render/gltf_accessor.h"
 #include "engine/render/normal_matrix.h"
 #include "engine/render/texture.h"
@@ -42,6 +43,9 @@ bool KeepImageBytes(tinygltf::Image* image, int, std::string*, std::string*, int
 class ModelReader {
 public:
     explicit ModelReader(const std::filesystem::path& path) {
+        // The parser reads all of it at once. Assets are regular files, so their size is known beforehand.
+        constexpr std::uintmax_t kMostFileBytes = 256 << 20;
+        if (std::filesystem::file_size(path) > kMostFileBytes) throw FileTooLarge(path, kMostFileBytes);
         tinygltf::TinyGLTF parser;
         parser.SetImageLoader(KeepImageBytes, nullptr);
         std::string error;

@@ -70,7 +70,7 @@ Sprite::Sprite(std::string svg) : svg(std::move(svg)) {
 }
 
 std::shared_ptr<Sprite> Sprite::Load(const std::filesystem::path& file) {
-    std::string bytes = ReadFile(file);
+    std::string bytes = ReadFile(file, Image::kMostFileBytes);
     if (file.extension() == ".svg") return std::make_shared<Sprite>(std::move(bytes));
     return std::make_shared<Sprite>(std::make_shared<Texture>(Image::Decode(bytes), TextureOptions{.Repeat = false}));
 }

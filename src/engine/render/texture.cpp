@@ -13,7 +13,7 @@ Texture::Texture(Image image, TextureOptions options)
 Texture::Texture(int width, int height) : width(width), height(height), options{.Mipmaps = false, .Repeat = false} {}
 
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
-    return std::make_shared<Texture>(Image::Decode(ReadFile(file)));
+    return std::make_shared<Texture>(Image::Decode(ReadFile(file, Image::kMostFileBytes)));
 }
 
 void Texture::Bind() const {

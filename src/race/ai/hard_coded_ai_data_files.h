@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ inline constexpr std::array kTrackIds = {
 
 inline constexpr std::array kCarAITypes = {"Generic",      "Jeep",           "Charger",        "Autobianchi",
                                            "GenericHeavy", "GenericCharger", "GenericEngland", "GenericBooster"};
+
+/// A table's rows for far longer a road than any track's; a larger file is no table.
+inline constexpr std::size_t kMostFileBytes = 1 << 20;
 
 /// The table's path below the assets folder.
 std::string FileName(const std::string& trackId, const std::string& carAIType);

@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kKeyFile = "store.key";
 constexpr const char* kOrdersFile = "store-orders.json";
+/// Orders wait only until the backend has seen them, so a few are pending at most.
+constexpr std::size_t kMostOrdersBytes = 1 << 20;
 
 std::string SignedReceipt(const std::string& orderId, const std::string& productId, const std::string& key) {
     const std::string order = Engine::ToText({{"orderId", orderId}, {"productId", productId}});
@@ -39,7 +41,7 @@ void PracticeStore::Start() {
     try {
         signingKey = Engine::ReadOrCreateSecret(folder / kKeyFile);
         if (std::filesystem::exists(folder / kOrdersFile))
-            pending = Engine::ReadJsonFile(folder / kOrdersFile).get<Orders>();
+            pending = Engine::ReadJsonFile(folder / kOrdersFile, kMostOrdersBytes).get<Orders>();
     } catch (const std::exception& error) {
         // Selling on would overwrite orders that could not be read.
         Engine::Log::Warning(std::string("The practice store stays closed. ") + error.what());

@@ -201,7 +201,14 @@ void CheckHintTables(const Game& game, const fs::path& root, AssetProblems& prob
             } else if (!road) {
                 problems.Add(file, "", fmt::format("is for {}, which is no track", trackID));
             } else {
-                CheckHintTable(file, Engine::ReadFile(root / file), road->Length, problems);
+                try {
+                    CheckHintTable(file, Engine::ReadFile(root / file, HardCodedAIDataFiles::kMostFileBytes),
+                                   road->Length, problems);
+                } catch (const Engine::FileTooLarge&) {
+                    problems.Add(
+                        file, "",
+                        fmt::format("is larger than any table, {} bytes", HardCodedAIDataFiles::kMostFileBytes));
+                }
             }
         }
     }
