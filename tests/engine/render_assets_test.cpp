@@ -129,6 +129,13 @@ TEST(PictureTest, PngKeepsTransparencyAndRubbishIsRefused) {
     }
     EXPECT_THROW(Font("rubbish"), std::runtime_error);
     EXPECT_THROW(picture.SavePng(folder / "missing/a.png"), std::runtime_error);
+
+    // A shot goes where a link points, and never into a device.
+    std::filesystem::create_symlink("a.png", folder / "link.png");
+    picture.SavePng(folder / "link.png");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.png"));
+    EXPECT_EQ(Image::Decode(ReadFile(folder / "a.png")).At(1, 0), picture.At(1, 0));
+    EXPECT_THROW(picture.SavePng("/dev/full"), std::system_error);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/base/files.h"
+
 namespace Engine {
 namespace {
 
@@ -20,6 +22,32 @@ Stream OpenBytes(std::string_view bytes) {
     Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
     if (!stream) throw std::runtime_error("The picture is empty.");
     return stream;
+}
+
+/// Gathers what is written to it, so that the file can then be written whole or not at all.
+Stream OpenCollector(std::string& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (!stream) throw std::runtime_error(std::string("Cannot encode the picture: ") + SDL_GetError());
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* self) {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    // Only where the end is can be asked for: the encoder writes straight through.
+    stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        const auto end = static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+        const bool toEnd = (whence == RW_SEEK_SET && offset == end) || (whence != RW_SEEK_SET && offset == 0);
+        return toEnd ? end : -1;
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return {stream, SDL_RWclose};
 }
 
 Image FromSurface(SDL_Surface* decoded) {
@@ -67,9 +95,11 @@ void Image::SavePng(const std::filesystem::path& file) const {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, kBitsPerPixel, pitch,
                                                              SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    std::string bytes;
+    if (!surface || IMG_SavePNG_RW(surface.get(), OpenCollector(bytes).get(), 0) != 0) {
         throw std::runtime_error("Cannot write the picture " + file.string() + ": " + IMG_GetError());
     }
+    WriteFileAtomically(file, bytes);
 }
 
 Image Image::Reduced(int factor) const {
