@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/files.h"
 #include "server/net/connection.h"
 
 namespace Server {
@@ -22,6 +23,9 @@ constexpr auto kAcceptRetry =
     std::chrono::milliseconds(50);  ///< After a failed accept, such as with no descriptor left.
 constexpr auto kDrainPoll = std::chrono::milliseconds(5);
 
+/// Far more than a certificate with a long chain; read so, a pipe or a device given in place of one ends the start.
+constexpr std::size_t kMostPemBytes = 1 << 20;
+
 std::unique_ptr<asio::ssl::context> LoadCertificate(const HttpServer::Options& options) {
     if (options.Certificate.empty()) return nullptr;
     auto context = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
@@ -30,9 +34,13 @@ std::unique_ptr<asio::ssl::context> LoadCertificate(const HttpServer::Options& o
     SSL_CTX_set_options(context->native_handle(), SSL_OP_NO_RENEGOTIATION);  // Each one would cost a handshake.
     bool usable = false;
     try {
-        context->use_certificate_chain_file(options.Certificate);
-        context->use_private_key_file(options.PrivateKey, asio::ssl::context::pem);
+        const std::string chain = Engine::ReadFile(options.Certificate, kMostPemBytes);
+        const std::string key = Engine::ReadFile(options.PrivateKey, kMostPemBytes);
+        context->use_certificate_chain(asio::buffer(chain));
+        context->use_private_key(asio::buffer(key), asio::ssl::context::pem);
         usable = SSL_CTX_check_private_key(context->native_handle()) == 1;
+    } catch (const std::system_error&) {
+        usable = false;
     } catch (const boost::system::system_error&) {
         usable = false;
     }

@@ -56,6 +56,12 @@ TEST_F(ServedTest, SpeaksHttpsOnlyToThoseWhoTrustItsCertificate) {
     const std::string certificate = folder / "cert.pem";
     const std::string key = folder / "key.pem";
     EXPECT_THROW(Server::HttpServer(*backend, {.Certificate = certificate, .PrivateKey = key}), std::runtime_error);
+    // A pipe would be waited for without end, and a device read without end.
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    for (const char* endless : {"/dev/zero", "pipe"}) {
+        EXPECT_THROW(Server::HttpServer(*backend, {.Certificate = folder / endless, .PrivateKey = folder / endless}),
+                     std::runtime_error);
+    }
 
     MakeCertificate(folder.Path());
     const Server::HttpServer server(*backend, {.Certificate = certificate, .PrivateKey = key});
