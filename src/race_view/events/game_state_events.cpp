@@ -1,5 +1,7 @@
 #include "race_view/events/game_state_events.h"
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "items/item.h"
 #include "race/battle_event_broker.h"
@@ -9,6 +11,7 @@
 #include "race_view/i_race_hud.h"
 #include "race_view/visual_battle_state.h"
 #include "track/road_util.h"
+#include "vehicle/car/bullet_car_physics.h"
 
 namespace Brimvale {
 namespace {
@@ -20,6 +23,13 @@ std::optional<ClientEventManager::EventContext> Context() {
 
 IRaceHud* Hud() {
     return VisualBattleState::Instance() ? &VisualBattleState::Instance()->Hud() : nullptr;
+}
+
+/// Where the stretch of road with this piece's event begins, in metres from the start line.
+float StretchStart(const std::vector<RoadPiece>& pieces, int index) {
+    const std::string& id = pieces.at(index).EventID;
+    while (index > 0 && pieces[index - 1].EventID == id) --index;
+    return pieces[index].Distance;
 }
 
 Engine::Coroutine WaitThen(float seconds, void (*action)()) {
@@ -39,6 +49,7 @@ void GameStateEvents::Describe(Engine::Fields& f) {
     f.Operation("ResetToStartPosition", &ResetToStartPosition);
     f.Operation("IncreaseLapCounter", &IncreaseLapCounter);
     f.Operation("StopCars", &StopCars);
+    f.Operation("ParkCars", &ParkCars);
     f.Operation("ResetDistanceCounters", &ResetAllCounters);
     f.Operation("ResetAllCounters", &ResetAllCounters);
     f.Operation("EnableAllCounters", &EnableAllCounters);
@@ -111,6 +122,29 @@ void GameStateEvents::IncreaseLapCounter() {
 
 void GameStateEvents::StopCars() {
     if (const auto context = Context()) context->Racer->Car->StopCars();
+}
+
+void GameStateEvents::ParkCars(float firstSpot, float spacing) {
+    const auto context = Context();
+    if (!context) return;
+    const BattleState& race = *context->Race;
+    BattlePlayer& racer = *context->Racer;
+    BulletCarPhysics& car = *racer.Car;
+    const std::string& stretch = race.RoadPieces.at(car.CarRoadPieceIndex()).EventID;
+    // A parked car takes no part in the race, and an item that carries it down the road would drive it into the line.
+    racer.ItemDisableMask = ~0;
+
+    // Behind the nearest car ahead on the stretch, where that one will have come to rest at the soonest.
+    float spot = StretchStart(race.RoadPieces, car.CarRoadPieceIndex()) + firstSpot;
+    for (const auto& other : race.Players()) {
+        const BulletCarPhysics& ahead = *other->Car;
+        if (&ahead == &car || ahead.CarDistance() <= car.CarDistance() ||
+            race.RoadPieces.at(ahead.CarRoadPieceIndex()).EventID != stretch) {
+            continue;
+        }
+        spot = std::min(spot, ahead.CarDistance() + ahead.StoppingDistance() - spacing);
+    }
+    car.StopWithin(spot - car.CarDistance());
 }
 
 void GameStateEvents::ResetAllCounters() {

@@ -26,6 +26,10 @@ public:
     static void ResetToStartPosition();
     static void IncreaseLapCounter();
     static void StopCars();
+    /// Brings the cars on a stretch to rest one behind another, in the order they reach it, each braking steadily: the
+    /// car in front `firstSpot` metres into the stretch, and every other `spacing` metres, centre to centre, behind
+    /// where the car ahead of it can come to rest at the soonest, so that it never closes on one still rolling.
+    static void ParkCars(float firstSpot, float spacing);
 
     static void ResetAllCounters();
     static void EnableAllCounters();

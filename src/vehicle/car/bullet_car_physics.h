@@ -40,6 +40,11 @@ public:
     /// Parks the car at the start of the road. Does not count as a reset.
     void ResetCarToBeginning();
     void StopCars();
+    /// Brakes the car steadily so that it comes to rest within this many metres of travel, and stops it dead where
+    /// none are left.
+    void StopWithin(float distance);
+    /// How far the car would roll while `StopWithin` brakes it from its present speed, in metres.
+    float StoppingDistance() const;
 
     /// Measures the `AirRoadDistance` of jumps along this direction rather than across the road's plane.
     void SetRoadForward(Math::Vector3 forward) { airRoadForward = forward; }

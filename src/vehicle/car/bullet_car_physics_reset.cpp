@@ -1,5 +1,8 @@
 // Noticing that a car is lost, and putting it back on the road.
 
+#include <algorithm>
+#include <cmath>
+
 #include "track/road_piece.h"
 #include "track/road_util.h"
 #include "vehicle/car/bullet_car_physics.h"
@@ -24,6 +27,11 @@ constexpr float kSafeRunUp = 60;             ///< m of safe road that must lie a
 constexpr float kResetSearchStep = 10;       ///< m
 constexpr float kMinSafeUpDot = 0.75f;       ///< Steeper road is no place to start from.
 constexpr float kAfterResetSpeed = 25;       ///< m/s
+constexpr float kParkingDeceleration = 8;    ///< m/s², a firm stop that still looks like braking.
+/// A held car under throttle gains speed again in every step, so one past its spot is drawn back to it at this many
+/// m/s for each metre, and comes to rest a little past it, where the two balance.
+constexpr float kParkingHoldStiffness = 10;
+constexpr float kParkingMaxHoldSpeed = 2;  ///< m/s back towards the spot.
 
 bool IsSafeToResetOn(const RoadPiece& piece) {
     return !piece.NonRespawnableArea && piece.ConnectToPrev && piece.ConnectToNext &&
@@ -91,6 +99,24 @@ void BulletCarPhysics::ResetCarToBeginning() {
 void BulletCarPhysics::StopCars() {
     carBody->SetLinearVelocity(Vector3::zero);
     carBody->SetAngularVelocity(Vector3::zero);
+}
+
+void BulletCarPhysics::StopWithin(float distance) {
+    if (distance <= 0) {
+        StopCars();
+        carBody->SetLinearVelocity(CarForward() * std::max(distance * kParkingHoldStiffness, -kParkingMaxHoldSpeed));
+        return;
+    }
+    const float allowed = std::sqrt(2 * kParkingDeceleration * distance);
+    const Vector3 velocity = carBody->GetLinearVelocity();
+    const float speed = velocity.magnitude();
+    if (speed > allowed) carBody->SetLinearVelocity(velocity * (allowed / speed));
+}
+
+float BulletCarPhysics::StoppingDistance() const {
+    // The speed with which the car began this step: its body has since gained what the throttle gives in one.
+    const float speed = std::max(car.SpeedMetersPerSec, 0.0f);
+    return speed * speed / (2 * kParkingDeceleration);
 }
 
 void BulletCarPhysics::ParkOnRacingLine(float distance) {
