@@ -85,6 +85,8 @@ TEST_F(RacesTest, RefusesResultsThatNoCarCouldHaveDriven) {
         {"FREE", 20, {{"TIMEMS", 20000}, {"STUNTPOINTS", 500}}},                  // Twice the best driving is 440.
         {"FREE", 30, {{"STUNTPOINTS", INT64_MAX}}},                               //
         {"FREE", 0.5, {{"TIMEMS", 0}, {"PLACEMENT", -1}, {"STUNTPOINTS", 300}}},  //
+        {"FREE", 600, {{"TIMEMS", 20000}, {"STUNTPOINTS", 500}}},                 // Late, for a race of 20 s.
+        {"FAR", 600, {{"TIMEMS", 0}, {"STUNTPOINTS", 300}}},                      // Beyond FAR's ten seconds.
         {"FAR", 10, {{"ROAD_DISTANCE", 1'100'000}, {"TIMEMS", 0}}},               // 1.1 km in 12 s.
         {"FAR", 600, {{"ROAD_DISTANCE", 1'100'000}, {"TIMEMS", 0}}},              // However long the wait.
         {"JUMP", 10, {{"AIR_DISTANCE", 1'100'000}, {"TIMEMS", 0}}},               //
@@ -114,6 +116,7 @@ TEST_F(RacesTest, RefusesResultsThatNoCarCouldHaveDriven) {
                                                             {"FREE", 20, {{"TIMEMS", 20000}, {"PLACEMENT", -1}}},
                                                             {"FAR", 10, {{"ROAD_DISTANCE", 1'000'000}, {"TIMEMS", 0}}},
                                                             {"FAR", 600, {{"ROAD_DISTANCE", 1'090'000}, {"TIMEMS", 0}}},
+                                                            {"FAR", 600, {{"TIMEMS", 0}, {"STUNTPOINTS", 240}}},
                                                             {"JUMP", 5, {{"AIR_DISTANCE", 150'000}, {"TIMEMS", 0}}},
                                                             {"JUMP", 600, {{"AIR_DISTANCE", 190'000}, {"TIMEMS", 0}}},
                                                             {"TOKENS", 1, {{"TOKEN_COUNT", 4}, {"TIMEMS", 0}}},

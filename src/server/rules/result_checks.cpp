@@ -85,12 +85,20 @@ void CheckDistances(const Call& call, const TrackRules& track, const TrackRules&
             "The result claims more tokens than a car could have reached in the time since the race started.");
 }
 
-// Stunt rules pay during the countdown too.
-void CheckStuntPoints(const StuntCeiling& stunts, const RaceOutcome& outcome, const Bounds& bounds) {
-    const double rulesSeconds = bounds.Seconds + static_cast<double>(kCountdownMs) / kMsPerSecond;
+// Stunt rules pay during the countdown too, and in no race after its end: the time that a finished race claims, or a
+// run against the clock's own seconds.
+void CheckStuntPoints(const Call& call, const TrackRules& track, const RaceOutcome& outcome, const Bounds& bounds) {
+    const double tolerance = static_cast<double>(call.Options.RaceTimeToleranceMs) / kMsPerSecond;
+    double raceSeconds = bounds.Seconds;
+    if (track.ScoredSeconds > 0)
+        raceSeconds = std::min(raceSeconds, static_cast<double>(track.ScoredSeconds) + tolerance);
+    if (outcome.TimeMs > 0)
+        raceSeconds = std::min(raceSeconds, static_cast<double>(outcome.TimeMs) / kMsPerSecond + tolerance);
+    const StuntCeiling& stunts = call.Config.Stunts;
+    const double rulesSeconds = raceSeconds + static_cast<double>(kCountdownMs) / kMsPerSecond;
     const double drivingPerSecond = kStuntPointsMargin * stunts.LevelMultiplier * stunts.BestDrivingPerSecond;
     const auto points = static_cast<double>(outcome.StuntPoints);
-    Require(points <= stunts.Within(rulesSeconds) && points <= drivingPerSecond * bounds.Seconds, "IMPOSSIBLE_RESULT",
+    Require(points <= stunts.Within(rulesSeconds) && points <= drivingPerSecond * raceSeconds, "IMPOSSIBLE_RESULT",
             "The result claims more stunt points than any driving earns in the time it had.");
 }
 
@@ -108,7 +116,7 @@ void CheckResultIsPossible(const Call& call, const TrackRules& track, const Race
     Require(placement < track.Players, "IMPOSSIBLE_RESULT", "The result claims a place outside the field.");
     CheckTime(track, *road, outcome, bounds);
     CheckDistances(call, track, *road, outcome, bounds);
-    CheckStuntPoints(call.Config.Stunts, outcome, bounds);
+    CheckStuntPoints(call, track, outcome, bounds);
 }
 
 }  // namespace Server
