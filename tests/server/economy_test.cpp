@@ -53,6 +53,7 @@ TEST_F(EconomyTest, ANameKeepsNoInvisibleMarkButTheJoinersOfAnEmoji) {
         {"\u2067Ann\u2069\u200F", "Ann"},                  // An isolate and a mark.
         {"\uFEFFA\u200Bn\u2060n\u200D", "Ann"},            // Byte-order mark, zero-width space, word joiner, joiner.
         {"A\u200Dnn \U0001F44D\u200D", "Ann \U0001F44D"},  // Joining nothing.
+        {"A\u00ADn\u034Fn\u2028\u3164", "Ann"},            // Soft hyphen, grapheme joiner, line break, filler.
         {"\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F468\u200D\U0001F469\u200D\U0001F467"},
         {"\u2764\uFE0F\u200D\U0001F525 \u0639\u0644\u064A", "\u2764\uFE0F\u200D\U0001F525 \u0639\u0644\u064A"},
         {"\u202E\u2066", "\u2764\uFE0F\u200D\U0001F525 \u0639\u0644\u064A"}};  // Nothing left: it stays.

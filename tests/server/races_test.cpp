@@ -1,3 +1,7 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <algorithm>
+
 #include "engine/base/crypto.h"
 #include "support/test_world.h"
 
@@ -279,6 +283,18 @@ TEST_F(RacesTest, OffersTheFastestGhostOfOthersThenSeedsThenOnesOwn) {
             << "the only road with ghosts";
         Start("FREE");
     }
+}
+
+// Names that an older build kept with marks in them are shown without, on the leaderboard and with the ghosts.
+TEST_F(RacesTest, ANameKeptWithMarksIsShownWithout) {
+    const RawClient bob = SignIn("Bob");
+    LeaveGhost(bob, 20005);
+    SQLite::Database((folder / "backend.db").string(), SQLite::OPEN_READWRITE)
+        .exec("UPDATE players SET name = '\u2066B\u202Eo\u200Bb\u2069' WHERE name = 'Bob'");
+    EXPECT_THAT(GhostsOffered(), ElementsAre("Bob20005"));
+    EXPECT_EQ(bob.Do("GET_GLOBAL_PLAYER_SCORE_LEADERBOARD_DATA")["playerRankingInfo"]["userName"], "Bob");
+    const Json top = ann.Do("GET_GLOBAL_PLAYER_SCORE_LEADERBOARD_DATA")["topPlayerRankingInfos"];
+    EXPECT_EQ(std::ranges::count(top, Json("Bob"), [](const Json& row) { return row["userName"]; }), 1);
 }
 
 TEST_F(RacesTest, RefusesGhostsThatAreMalformedUnplayableOrUnearned) {

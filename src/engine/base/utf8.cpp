@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <vector>
 
 namespace Engine::Utf8 {
 namespace {
@@ -47,6 +48,22 @@ size_t Length(std::string_view text) {
     size_t length = 0;
     for (; !text.empty(); ++length) Take(text);
     return length;
+}
+
+std::string WithoutInvisibleMarks(std::string_view text) {
+    std::vector<char32_t> characters;
+    while (!text.empty()) characters.push_back(Take(text));
+    std::string kept;
+    char32_t last = 0;
+    for (size_t at = 0; at < characters.size(); ++at) {
+        const char32_t character = characters[at];
+        const bool joinsEmoji = character == kZeroWidthJoiner && IsEmojiPart(last) && at + 1 < characters.size() &&
+                                IsEmojiPart(characters[at + 1]);
+        if (IsControl(character) || (IsInvisibleMark(character) && !joinsEmoji)) continue;
+        Append(kept, character);
+        last = character;
+    }
+    return kept;
 }
 
 std::string Truncate(std::string_view text, size_t maxCharacters) {

@@ -12,6 +12,9 @@ constexpr char32_t kReplacement = U'\uFFFD';
 char32_t Take(std::string_view& text);
 void Append(std::string& text, char32_t character);
 
+/// The text without controls and invisible marks, but with each zero-width joiner that joins two emoji into one.
+std::string WithoutInvisibleMarks(std::string_view text);
+
 size_t Length(std::string_view text);
 /// Valid UTF-8 of at most `maxCharacters` characters.
 std::string Truncate(std::string_view text, size_t maxCharacters);
@@ -22,13 +25,17 @@ constexpr bool IsControl(char32_t character) {
 
 constexpr char32_t kZeroWidthJoiner = U'\u200D';
 
-/// Shows nothing itself, but can turn the text around it to read backwards, or make two texts that look alike differ:
-/// the marks, embeddings, overrides and isolates of bidirectional text, the zero-width spaces and joiners, the word
-/// joiner and its invisible siblings, and the byte-order mark.
+/// Shows nothing itself, but can turn the text around it to read backwards, break it into lines, or make two texts that
+/// look alike differ: the marks, embeddings, overrides and isolates of bidirectional text, the zero-width spaces and
+/// joiners, the word joiner and its invisible siblings, the byte-order mark, the soft hyphen, the grapheme joiner, the
+/// blank fillers of Hangul, the line and paragraph separators, and the annotation marks.
 constexpr bool IsInvisibleMark(char32_t character) {
-    return character == U'\u061C' || character == U'\u180E' || (character >= U'\u200B' && character <= U'\u200F') ||
-           (character >= U'\u202A' && character <= U'\u202E') || (character >= U'\u2060' && character <= U'\u206F') ||
-           character == U'\uFEFF';
+    return character == U'\u00AD' || character == U'\u034F' || character == U'\u061C' || character == U'\u115F' ||
+           character == U'\u1160' || character == U'\u17B4' || character == U'\u17B5' ||
+           (character >= U'\u180B' && character <= U'\u180F') || (character >= U'\u200B' && character <= U'\u200F') ||
+           (character >= U'\u2028' && character <= U'\u202E') || (character >= U'\u2060' && character <= U'\u206F') ||
+           character == U'\u3164' || character == U'\uFEFF' || character == U'\uFFA0' ||
+           (character >= U'\uFFF9' && character <= U'\uFFFB');
 }
 
 /// A pictograph of the kind that a zero-width joiner joins into one emoji, or the selector that asks for one.

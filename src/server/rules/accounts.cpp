@@ -31,19 +31,7 @@ std::string_view CutToBytes(std::string_view text, int64_t bytes) {
 /// Other players will see the name, so it keeps no mark that could make it read backwards or pass for another's. A
 /// joiner stays only inside an emoji, which it makes of two.
 std::string CleanName(std::string_view typed) {
-    std::vector<char32_t> characters;
-    while (!typed.empty()) characters.push_back(Engine::Utf8::Take(typed));
-    std::string name;
-    char32_t kept = 0;
-    for (size_t at = 0; at < characters.size(); ++at) {
-        const char32_t character = characters[at];
-        const bool joinsEmoji = character == Engine::Utf8::kZeroWidthJoiner && Engine::Utf8::IsEmojiPart(kept) &&
-                                at + 1 < characters.size() && Engine::Utf8::IsEmojiPart(characters[at + 1]);
-        if (Engine::Utf8::IsControl(character) || (Engine::Utf8::IsInvisibleMark(character) && !joinsEmoji)) continue;
-        Engine::Utf8::Append(name, character);
-        kept = character;
-    }
-    return Engine::Utf8::Truncate(Brimvale::Text::Trim(name), kMaxNameCharacters);
+    return Engine::Utf8::Truncate(Brimvale::Text::Trim(Engine::Utf8::WithoutInvisibleMarks(typed)), kMaxNameCharacters);
 }
 
 Player CreatePlayer(Call& call, const std::string& deviceId) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "engine/base/crypto.h"
+#include "engine/base/utf8.h"
 #include "server/storage/safekeeping.h"
 #include "server/storage/schema.h"
 
@@ -48,7 +49,7 @@ int64_t ReadNumber(SQLite::Statement& row) {
 Player ReadPlayer(SQLite::Statement& row) {
     Player player = Player::FromStateText(row.getColumn("state").getString());
     player.Id = row.getColumn("id").getInt64();
-    player.Name = row.getColumn("name").getString();
+    player.Name = Engine::Utf8::WithoutInvisibleMarks(row.getColumn("name").getString());  // Kept by older builds.
     if (!row.isColumnNull("score")) player.Score = row.getColumn("score").getInt64();
     return player;
 }
@@ -62,7 +63,7 @@ std::runtime_error Unusable(const std::filesystem::path& file, const char* why) 
 }
 
 Ghost ReadGhost(SQLite::Statement& row) {
-    return {.DisplayName = row.getColumn("name").getString(),
+    return {.DisplayName = Engine::Utf8::WithoutInvisibleMarks(row.getColumn("name").getString()),
             .Car = row.getColumn("car").getString(),
             .CarLevel = row.getColumn("car_level").getInt64(),
             .TimeMs = row.getColumn("time_ms").getInt64(),
