@@ -110,6 +110,7 @@ TEST_F(HostileClientTest, TurnsAwayWhatIsNotARequestForTheBackend) {
         // Unless chunked comes once and last, a front end could frame the body otherwise and smuggle a request in it.
         {RawPost(json + "Transfer-Encoding: chunked, identity\r\n", smuggled), 400, "chunked once"},
         {RawPost(json + "Transfer-Encoding: chunked, chunked\r\n", smuggled), 400, "chunked once"},
+        {RawPost(json + "Transfer-Encoding: chunked;x=1\r\n", smuggled), 400, "chunked once"},
         {RawPost(json + "Transfer-Encoding: identity\r\nContent-Length: 28\r\n", justRight), 400, "chunked once"},
         {RawPost(json + "Transfer-Encoding: gzip, chunked\r\n", chunk(justRight) + "0\r\n\r\n"), 501, "but chunked"},
         {RawPost(json + "Transfer-Encoding: gzip\r\nTransfer-Encoding: chunked\r\n", chunk(justRight) + "0\r\n\r\n"),

@@ -67,23 +67,28 @@ Verdict Screen(const http::request_header<>& header, const Peer& peer, RateLimit
 }
 
 /// Why the header leaves where its body ends open to doubt, if it does. Chunked must be the last transfer coding and
-/// come once, or a front end that reads the framing otherwise could slip a request past in the body; and no other is
-/// decoded here. HTTP/1.0 knows no transfer coding at all.
+/// come once, without the parameters that it does not have, or a front end that reads the framing otherwise could slip
+/// a request past in the body; and no other is decoded here. HTTP/1.0 knows no transfer coding at all.
 std::optional<std::pair<http::status, const char*>> FramingFault(const http::request_header<>& header) {
     std::vector<std::string_view> codings;
+    bool chunkedHasParameters = false;
+    const auto isChunked = [](std::string_view coding) {
+        return beast::iequals(beast::string_view(coding.data(), coding.size()), "chunked");
+    };
     const auto [first, last] = header.equal_range(http::field::transfer_encoding);
     if (first == last) return std::nullopt;
     for (auto field = first; field != last; ++field) {
         for (std::string_view coding : Brimvale::Text::Split({field->value().data(), field->value().size()}, ',')) {
-            coding = Brimvale::Text::Trim(coding.substr(0, coding.find(';')));  // Parameters do not change it.
-            if (!coding.empty()) codings.push_back(coding);
+            const size_t parameters = coding.find(';');
+            coding = Brimvale::Text::Trim(coding.substr(0, parameters));
+            if (coding.empty()) continue;
+            chunkedHasParameters = chunkedHasParameters || (parameters != std::string_view::npos && isChunked(coding));
+            codings.push_back(coding);
         }
     }
-    const auto isChunked = [](std::string_view coding) {
-        return beast::iequals(beast::string_view(coding.data(), coding.size()), "chunked");
-    };
     if (header.version() < 11) return {{http::status::bad_request, "An HTTP/1.0 request has no transfer coding."}};
-    if (codings.empty() || !isChunked(codings.back()) || std::ranges::count_if(codings, isChunked) > 1) {
+    if (codings.empty() || !isChunked(codings.back()) || std::ranges::count_if(codings, isChunked) > 1 ||
+        chunkedHasParameters) {
         return {{http::status::bad_request, "The body must be chunked once, as its last transfer coding."}};
     }
     if (codings.size() > 1)
