@@ -78,6 +78,19 @@ TEST(GhostPaths, AreHeldToTheRoadAndTheFastestCar) {
         EXPECT_EQ(answer["error"]["code"], "BAD_GHOST") << refusal;
         EXPECT_THAT(answer["error"]["message"].get<std::string>(), testing::HasSubstr(refusal));
     }
+    const std::pair<std::function<void(Brimvale::RecordHeader&)>, const char*> headers[] = {
+        {[](Brimvale::RecordHeader& header) { header.CarVerticalRoadOffset = 300; }, "drive on the road"},
+        {[](Brimvale::RecordHeader& header) { header.CarVerticalRoadOffset = -50; }, "drive on the road"},
+        {[](Brimvale::RecordHeader& header) { header.StartingPosition.y = 2000; }, "start on the grid"}};
+    for (const auto& [tampering, refusal] : headers) {
+        PackedRecord record = PackedRecord::FromBytes(bytes);
+        tampering(record.Header);
+        Json ghost = race;
+        ghost["GHOST"] = Engine::EncodeBase64(record.ToBytes());
+        const Json answer = ann.Ask("BATTLEGHOSTRESULT", ghost);
+        EXPECT_EQ(answer["error"]["code"], "BAD_GHOST") << refusal;
+        EXPECT_THAT(answer["error"]["message"].get<std::string>(), testing::HasSubstr(refusal));
+    }
     Json ghost = race;
     ghost["GHOST"] = recorded.Recording;
     ann.Do("BATTLEGHOSTRESULT", ghost);

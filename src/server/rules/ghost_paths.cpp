@@ -17,6 +17,8 @@ constexpr double kSlackMetres = 25;
 /// How far a sample may lie beside the road, in road widths. The widest gravel is half the road's width; a car sampled
 /// on it, or as it leaves it, stays well inside this.
 constexpr double kMostRoadWidthsAside = 1;
+/// How high above the road a car stands, in metres: every car's body rides about a metre above it.
+constexpr double kMostHeightMetres = 3;
 // The game's grid: staggered rows from 8 m past the line, 6 m apart, two rows for each column.
 constexpr double kFirstRowMetres = 8;
 constexpr double kRowSpacingMetres = 6;
@@ -57,6 +59,12 @@ const char* ImpossibleGhostPath(const Brimvale::CheckedRecord& record, const Gho
     const std::vector<int64_t> ticks = record.SampleTicks();
     if (ticks.empty() || !std::holds_alternative<InterpolationFrame>(record.Frames.front()))
         return "The ghost does not start on the road.";
+    // The game stands the ghost's car at that height above the road all race, and at that place on the grid before.
+    const double height = record.Header.CarVerticalRoadOffset;
+    if (!(height >= 0 && height <= kMostHeightMetres)) return "The ghost does not drive on the road.";
+    const double grid = record.Header.StartingPosition.y;
+    if (!(grid >= -kSlackMetres && grid <= GridDepth(road.Players) + kSlackMetres))
+        return "The ghost does not start on the grid.";
 
     size_t taken = 0;
     double course = 0;     // Metres from the line, over every lap.
