@@ -154,12 +154,13 @@ TEST(Resets, ACarThatLeavesTheRoadGoesBackToASafeRunUp) {
     }
 }
 
-// A generated road has no walls, so its shoulders are all that keeps a car that slides wide in the race.
-TEST(Resets, ACarOnTheShoulderOfAGeneratedRoadIsNotLost) {
+// A generated road has neither walls nor gravel, so a car that slides off its edge is lost to it and put back.
+TEST(Resets, ACarOffTheEdgeOfAGeneratedRoadIsPutBackOnIt) {
     DrivingRig rig(RoadGenerator(4, kProceduralRoadConfiguration).Generate());
     auto& car = rig.AddCar({kProceduralRoadConfiguration.PieceHalfWidth + 3, 30}).Car;
+    EXPECT_LT(rig.RunUntil([&] { return car.NumCarResets == 1; }, 10), 10);
     rig.Run(3);
-    EXPECT_EQ(car.NumCarResets, 0);
+    EXPECT_EQ(car.NumCarResets, 1);
     EXPECT_TRUE(car.AllWheelsInContact);
 }
 

@@ -20,9 +20,6 @@ constexpr int kSmoothingPasses = 5;
 /// All passes together move a joint by at most this share of the half width.
 constexpr float kSmoothingReach = 0.75f;
 
-/// Shoulders on each side, in road widths: there are no walls, so a car that slides wide needs ground to recover on.
-constexpr float kGravelWidth = 0.5f;
-
 constexpr float kBankPerCurvature = -2500.0f;  ///< Metres of edge height per 1/m.
 constexpr float kMaxBank = 10.0f;              ///< Metres.
 constexpr float kBankCarriedOver = 0.25f;      ///< The share of one piece's bank that the next starts from.
@@ -74,7 +71,6 @@ std::vector<RoadPiece> RoadGenerator::GenerateMedian(int attemptSeed) const {
                              WorldConfig.Up * config.PieceLength * Util::Sin(pitch);
         piece.Road = {position, position + step};
         piece.Up = WorldConfig.Up;
-        piece.LeftGravelWidth = piece.RightGravelWidth = kGravelWidth;
         piece.ConnectToPrev = &piece != &road.front();
         piece.ConnectToNext = &piece != &road.back();
         position = piece.Road.end;
