@@ -110,6 +110,23 @@ TEST_F(DatabaseBackupTest, ADatabaseThatIsEmptiedDamagedOrWithoutTheAccountIsRes
               fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST_F(DatabaseBackupTest, ALinkToAPipeInPlaceOfTheDatabaseIsSetAsideItselfAndWhatItPointsToIsLeftAlone) {
+    PlayTwoRaces();
+    const fs::path pipe = folder / "elsewhere/backend.db";
+    fs::create_directory(pipe.parent_path());
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    fs::remove(Database());
+    fs::create_symlink(pipe, Database());
+
+    const Testing::LogCapture log;
+    EXPECT_EQ(StoredPoints(), 2);
+    ASSERT_EQ(log.Warnings.size(), 1U);
+    EXPECT_THAT(log.Warnings[0], HasSubstr("so its backup took its place"));
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Database())));
+    EXPECT_EQ(fs::read_symlink(folder / "backend.db.damaged-1"), pipe);
+}
+
 TEST_F(DatabaseBackupTest, ADamagedDatabaseWithoutAGoodBackupStopsTheGameSayingWhatToDo) {
     PlayTwoRaces();
     for (const bool hasBackup : {true, false}) {

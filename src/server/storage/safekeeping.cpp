@@ -107,6 +107,16 @@ std::string Describe(const Inspection& inspection) {
     }
 }
 
+/// A database kept elsewhere through a link stays there, and linked. A link to a device or a pipe is set aside itself,
+/// as what it points to is not the game's to move or to fill.
+fs::path PlaceOfRestore(const fs::path& database) {
+    if (!fs::is_symlink(database)) return database;
+    std::error_code unresolved;
+    const fs::file_status target = fs::status(database, unresolved);
+    const bool isFile = fs::is_regular_file(target) || target.type() == fs::file_type::not_found;
+    return isFile ? fs::weakly_canonical(database) : database;
+}
+
 void Restore(const fs::path& database, const fs::path& backup, const Inspection& found, bool keepsAccount) {
     const fs::path draft = DraftOf(database);
     {
@@ -177,8 +187,7 @@ void RestoreWhereNeeded(const fs::path& database, const std::optional<std::strin
                           (kept.Found == Finding::WithoutAccount && found.Found != Finding::WithoutAccount);
     if (isUsable) {
         try {
-            // A database kept elsewhere through a link stays there, and linked.
-            const fs::path place = fs::is_symlink(database) ? fs::weakly_canonical(database) : database;
+            const fs::path place = PlaceOfRestore(database);
             return Restore(place, backup, found, !deviceId || kept.Found == Finding::Sound);
         } catch (const std::exception& failure) {
             throw std::runtime_error(fmt::format("The database {} {}, but its backup could not take its place: {}. {}",
