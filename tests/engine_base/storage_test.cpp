@@ -67,6 +67,27 @@ TEST(Settings, ADamagedOrMissingFileIsRestoredFromItsLastGoodCopy) {
     WriteFileAtomically(folder / "settings.json.last-good", "{");
     EXPECT_EQ(Settings(file).GetString("GameSparksDeviceId"), "the-key-to-progress");
     EXPECT_EQ(ReadFile(folder / "settings.json.last-good"), good);
+
+    // One that is no file at all is set aside first, as it would refuse every save; what a link leads to is kept.
+    const fs::path copy = folder / "settings.json.last-good";
+    for (const char* kind : {"pipe", "link to a device"}) {
+        fs::remove(copy);
+        if (kind == std::string_view("pipe")) {
+            ASSERT_EQ(mkfifo(copy.c_str(), 0600), 0);
+        } else {
+            fs::create_symlink("/dev/zero", copy);
+        }
+        const Testing::LogCapture log;
+        Settings settings(file);
+        EXPECT_EQ(settings.GetString("GameSparksDeviceId"), "the-key-to-progress") << kind;
+        settings.SetInt("saved", 1);
+        EXPECT_TRUE(settings.IsSaved()) << kind;
+        EXPECT_THAT(log.Warnings, testing::ElementsAre(testing::HasSubstr("was no file, so it was set aside"))) << kind;
+        EXPECT_THAT(log.Errors, testing::IsEmpty()) << kind;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(copy))) << kind;
+    }
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder / "settings.json.last-good.damaged-1")));
+    EXPECT_EQ(fs::read_symlink(folder / "settings.json.last-good.damaged-2"), "/dev/zero");
 }
 
 TEST(Settings, OnlyWhenNoGoodCopyIsLeftDoTheyStartAnewAndSayWhereTheDamagedFilesWent) {

@@ -57,6 +57,11 @@ void Settings::Load() {
         std::optional<Values> fileValues = text ? Parse(*text) : std::nullopt;
         if (fileValues && IsSound(*fileValues, copyValues)) {
             values = std::move(*fileValues);
+            // A device or a pipe in the copy's place would refuse every save, and a link to one would stay.
+            if (hasCopy && !fs::is_regular_file(copy)) {
+                Log::Warning(fmt::format("The last good copy of the settings was no file, so it was set aside as {}.",
+                                         SetAside(copy).string()));
+            }
             if (copyText != text) Write(copy, *text);
             return;
         }
