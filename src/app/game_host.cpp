@@ -41,7 +41,9 @@ std::optional<fs::path> AbsoluteFolderIn(const char* variable) {
 void RefuseOverlongPath(const fs::path& folder) {
     constexpr std::size_t kMostFolderBytes = kMostDatabasePathBytes - kMostFileNameBytes - 1;
     std::error_code unresolved;
-    const fs::path resolved = fs::weakly_canonical(fs::absolute(folder), unresolved);
+    fs::path resolved = fs::weakly_canonical(fs::absolute(folder), unresolved);
+    // A path longer than the system takes cannot even be resolved.
+    if (unresolved) resolved = fs::absolute(folder).lexically_normal();
     if (resolved.string().size() > kMostFolderBytes) {
         throw std::runtime_error(
             fmt::format("The data folder {} has too long a path: the game takes one of at most {} "

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 
@@ -91,9 +92,13 @@ TEST(DataFolderTest, EverythingInItIsForThePlayersEyesOnlyWhateverTheMask) {
 TEST(DataFolderTest, AFolderTooDeepForTheDatabaseIsRefusedBeforeAnythingIsMade) {
     const Testing::TempFolder folder;
     const fs::path deep = folder / std::string(200, 'a') / std::string(200, 'b') / std::string(200, 'c');
-    EXPECT_THAT([&] { GameHost host({.DataFolder = deep}); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("has too long a path")));
-    EXPECT_TRUE(fs::is_empty(folder.Path()));
+    fs::path deeperThanTheSystemGoes = folder.Path();
+    while (deeperThanTheSystemGoes.string().size() <= PATH_MAX) deeperThanTheSystemGoes /= std::string(200, 'd');
+    for (const fs::path& tooDeep : {deep, deeperThanTheSystemGoes}) {
+        EXPECT_THAT([&] { GameHost host({.DataFolder = tooDeep}); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("has too long a path")));
+        EXPECT_TRUE(fs::is_empty(folder.Path()));
+    }
 
     // A link is followed, as the database follows it.
     fs::create_directories(deep);
