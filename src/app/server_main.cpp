@@ -53,7 +53,11 @@ void AllowManyConnections() {
 /// The limits that the backend keeps on what players send; docs/backend.md explains each.
 void AddRuleOptions(CLI::App& app, Server::BackendOptions& rules) {
     const auto add = [&](const char* name, auto& value, const char* help) {
-        app.add_option(name, value, help)->capture_default_str()->check(CLI::NonNegativeNumber)->group("Limits");
+        app.add_option(name, value, help)
+            ->capture_default_str()
+            ->check(Brimvale::Representable<std::remove_reference_t<decltype(value)>>())
+            ->check(CLI::NonNegativeNumber)
+            ->group("Limits");
     };
     add("--session-idle-seconds", rules.SessionIdleSeconds, "A session unused this long ends");
     add("--new-accounts-per-address", rules.NewAccountsPerAddress,
@@ -101,6 +105,7 @@ void AddLimits(CLI::App& app, Server::HttpServer::Options& options) {
                name, [&value](double seconds) { value = std::chrono::milliseconds(std::llround(seconds * 1000)); },
                meaning)
             ->default_str(fmt::format("{}", value.count() / 1000.0))
+            ->check(Brimvale::Representable<double>())
             ->check(CLI::Range(0.001, 86400.0))
             ->type_name("SECONDS");
     };
@@ -117,6 +122,7 @@ void AddLimits(CLI::App& app, Server::HttpServer::Options& options) {
     app.add_option("--requests-per-second", options.RequestsPerSecond,
                    "Requests that one client address may make each second in the long run; more are answered 429")
         ->capture_default_str()
+        ->check(Brimvale::Representable<double>())
         ->check(CLI::PositiveNumber);
     app.add_option("--request-burst", options.RequestBurst, "Requests that one address may make at once")
         ->capture_default_str()
