@@ -10,6 +10,7 @@
 #include "vehicle/bullet/collision_world.h"
 #include "vehicle/bullet/contact_router.h"
 #include "vehicle/bullet/triangle_mesh.h"
+#include "vehicle/bullet/triangle_mesh_shape.h"
 #include "vehicle/rv_physical_config.h"
 
 namespace Brimvale {
@@ -224,7 +225,7 @@ ICollisionObject& BulletPhysics::CreateTriangleMeshCollisionObjectWithNormalsAnd
     std::span<const Math::Vector3> normals, std::span<const float> customInfos, float margin, CollisionTypes group,
     CollisionTypes mask) {
     auto& mesh = Own<TriangleMesh>(world->Meshes, triangleVertexIndices, vertices, normals, customInfos);
-    auto& shape = Own<btBvhTriangleMeshShape>(world->Shapes, &mesh, /*useQuantizedAabbCompression=*/true);
+    auto& shape = Own<TriangleMeshShape>(world->Shapes, mesh);
     return world->CreateCollisionObjectFromShape(pos, shape, margin, group, mask);
 }
 

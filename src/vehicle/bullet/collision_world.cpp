@@ -7,6 +7,7 @@
 #include <LinearMath/btIDebugDraw.h>
 
 #include "vehicle/bullet/bullet_util.h"
+#include "vehicle/bullet/triangle_mesh_shape.h"
 
 namespace Brimvale {
 namespace {
@@ -21,6 +22,10 @@ constexpr float kMaxAabbDiagonalSq = 1e12f;
 void RayTestObject(const btVector3& from, const btVector3& to, btCollisionObject& object,
                    btCollisionWorld::RayResultCallback& result) {
     if (!result.needsCollision(object.getBroadphaseHandle())) return;
+    if (const TriangleMeshShape* mesh = TriangleMeshShape::Of(*object.getCollisionShape())) {
+        mesh->RayTest(from, to, object, result);
+        return;
+    }
     btCollisionWorld::rayTestSingle(BulletUtil::Translation(from), BulletUtil::Translation(to), &object,
                                     object.getCollisionShape(), object.getWorldTransform(), result);
 }
