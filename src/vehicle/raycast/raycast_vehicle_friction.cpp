@@ -1,4 +1,5 @@
 #include <BulletDynamics/ConstraintSolver/btContactConstraint.h>
+#include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <algorithm>
 #include <array>
@@ -20,6 +21,13 @@ float SkidCurve(float meanGripFactor) {
     using namespace Math::Easing;
     static const Curve curve = CurveMod::CrossFade(CurveGen::SmoothStopN(1.5f), CurveGen::SmoothStopN(10));
     return curve(meanGripFactor);
+}
+
+/// The ground, to the friction solver: it neither moves nor yields. Bullet's own fixed body would do, but it resets its
+/// mass on every call.
+btRigidBody& FixedGround() {
+    static btRigidBody ground(0, nullptr, nullptr);
+    return ground;
 }
 
 }  // namespace
@@ -62,7 +70,7 @@ RaycastVehicle::TireImpulses RaycastVehicle::CalcTireImpulses(const WheelInfo& w
     TireImpulses tire;
     tire.AxleWS = BulletUtil::OntoPlane(steeredAxle, ray.ContactNormalWS).normalized();
     tire.ForwardWS = ray.ContactNormalWS.cross(tire.AxleWS).normalized();
-    resolveSingleBilateral(chassis, ray.ContactPointWS, getFixedBody(), ray.ContactPointWS, 0, tire.AxleWS, tire.Side,
+    resolveSingleBilateral(chassis, ray.ContactPointWS, FixedGround(), ray.ContactPointWS, 0, tire.AxleWS, tire.Side,
                            step);
     tire.Forward =
         IsAlmostZero(wheel.EngineForce) ? CalcRollingFriction(wheel, tire.ForwardWS) : wheel.EngineForce * step;
