@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kBodyHeight = 1.2f;  ///< m along the road's up within which two cars' bodies meet.
 constexpr float kSlop = 0.02f;       ///< m of overlap that is left to the physics world's own contacts.
+/// Rounding makes the level and upright parts of a distance add up to its square only nearly.
+constexpr float kFarApartMargin = 1.01f;
 
 /// A car's outline on the road: its centre and its half sizes along its own level axes.
 struct Outline {
@@ -35,20 +37,29 @@ Vector3 Level(Vector3 direction, Vector3 up) {
     return length > Math::Util::kEpsilon ? level / length : Vector3::zero;
 }
 
+/// The same as the reach of the car's outline.
+float ReachOf(const BulletCarPhysics& car) {
+    const Vector3 size = car.ChassisSize();
+    return Outline{.HalfLength = size.z / 2, .HalfWidth = size.x / 2}.Reach();
+}
+
 Outline OutlineOf(const BulletCarPhysics& car, Vector3 up) {
     const Vector3 size = car.ChassisSize();
     return {car.CarPosition(), Level(car.CarForward(), up), Level(car.CarRight(), up), size.z / 2, size.x / 2};
 }
 
 void Separate(BulletCarPhysics& a, BulletCarPhysics& b) {
+    const Vector3 apart = b.CarPosition() - a.CarPosition();
+    const float reach = ReachOf(a) + ReachOf(b);
+    // Most pairs are this far apart, on any slope, and need none of the work below.
+    if (apart.sqrMagnitude() > kFarApartMargin * (reach * reach + kBodyHeight * kBodyHeight)) return;
+
     const Vector3 bothUp = a.CarUp() + b.CarUp();
     const Vector3 up = bothUp.sqrMagnitude() > Math::Util::kEpsilon ? bothUp.normalized() : a.CarUp();
-    const Vector3 apart = b.CarPosition() - a.CarPosition();
     if (std::abs(Vector3::Dot(apart, up)) > kBodyHeight) return;
     const Outline outlineA = OutlineOf(a, up);
     const Outline outlineB = OutlineOf(b, up);
     const Vector3 levelApart = apart - up * Vector3::Dot(up, apart);
-    const float reach = outlineA.Reach() + outlineB.Reach();
     if (levelApart.sqrMagnitude() >= reach * reach) return;
 
     // The shallowest way out among the outlines' own axes, as the two are rectangles on the road.
