@@ -69,7 +69,10 @@ void AddRuleOptions(CLI::App& app, Server::BackendOptions& rules) {
     add("--error-log-bytes-in-all", rules.ErrorLogBytesInAll, "Of all error logs");
     add("--race-time-tolerance-ms", rules.RaceTimeToleranceMs,
         "More race time than has passed since a race's start that a result may claim");
-    add("--speed-headroom", rules.SpeedHeadroom, "Over the fastest car's top speed, for a race's average");
+    add("--reach-headroom", rules.ReachHeadroom,
+        "Over the fastest car's top speed, for the average along the road from the start");
+    add("--speed-headroom", rules.SpeedHeadroom,
+        "Over the fastest car's top speed, for a take-off or a ghost's stretch");
     add("--ghost-time-tolerance-ms", rules.GhostTimeToleranceMs, "How far a ghost's time may stray from its record");
 }
 

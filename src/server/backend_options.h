@@ -5,6 +5,11 @@
 
 namespace Server {
 
+/// Over the fastest that the honest sweep's computer drivers went, in every car at its highest level: for a player who
+/// takes every line and every boost more tightly than they do. An operator would rather let a forger in a few seconds
+/// early than turn one honest race away.
+inline constexpr double kHonestSpeedMargin = 1.25;
+
 /// What an operator may tune. Every default is safe on a public network and never stands in an honest player's way.
 struct BackendOptions {
     /// A session unused for this long ends; the game then signs in again by itself.
@@ -23,8 +28,14 @@ struct BackendOptions {
 
     /// How much more race time than the backend has seen pass since its start a result may claim.
     int64_t RaceTimeToleranceMs = 2000;
-    /// Over the fastest car's top speed, for every bonus that a race can stack: no result claims to have been faster.
-    double SpeedHeadroom = 2;
+    /// Over the fastest car's top speed, how fast along the road a car may come from the start line on average: it
+    /// bounds a result's distance, its tokens, when its jump could be reached and how short its race could be. The
+    /// honest sweep measures the best driving at 1.03, drafting and every boost and item included.
+    double ReachHeadroom = 1.03 * kHonestSpeedMargin;
+    /// Over the fastest car's top speed, how fast a car may go for a moment: it bounds the take-off of a flight and a
+    /// ghost's advance over any stretch of its race. The honest sweep measures the best driving at 1.28, as a drift's
+    /// boost and a ramp's launch carry a car past its top speed.
+    double SpeedHeadroom = 1.28 * kHonestSpeedMargin;
     /// How far the time of a ghost may stray from the span of its record.
     int64_t GhostTimeToleranceMs = 250;
 };

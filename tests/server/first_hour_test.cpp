@@ -143,7 +143,7 @@ private:
 
 TEST(FirstHour, RewardsComeEarlyAndEnergyNeverBlocksTheWay) {
     const Driver drivers[] = {
-        {"quick", 60, {0.7, 0.9, 1}}, {"average", 85, {0.35, 0.65, 0.85}}, {"always last", 115, {0, 0, 0}}};
+        {"quick", 75, {0.7, 0.9, 1}}, {"average", 85, {0.35, 0.65, 0.85}}, {"always last", 115, {0, 0, 0}}};
     const LogCapture log;
     for (const Driver& driver : drivers) {
         for (uint64_t seed = 1; seed <= 3; ++seed) {

@@ -13,6 +13,7 @@
 #include "race/battle_state.h"
 #include "server/backend.h"
 #include "server/http_server.h"
+#include "server/rules/result_checks.h"
 #include "server/storage/player.h"
 #include "services/account/player_account_details.h"
 #include "services/backend/backend.h"
@@ -25,6 +26,8 @@ namespace Testing {
 namespace {
 
 using namespace Brimvale;
+
+constexpr double kTicksPerSecond = 60;
 
 /// The game's clock once there is a game, so that a served backend times each race as the game runs it.
 class FollowingClock final : public Engine::IClock {
@@ -44,14 +47,17 @@ private:
     Engine::VirtualClock before;
 };
 
-/// Gives the only player every track and car and plenty to pay with, and every attempt back, as a long-time player has.
+/// Gives the only player every track and every car at its highest level, plenty to pay with, and every attempt back,
+/// as a long-time player has.
 void OpenEveryTrack(const std::filesystem::path& database, const Server::Configuration& config) {
+    constexpr int64_t kCopiesBeyondTheHighestLevel = 100'000;
     SQLite::Database db(database.string(), SQLite::OPEN_READWRITE);
     SQLite::Statement read(db, "SELECT id, state FROM players WHERE device_hash IS NOT NULL");
     ASSERT_TRUE(read.executeStep());
     Server::Player player = Server::Player::FromStateText(read.getColumn(1).getString());
     for (const Server::TrackRules& track : config.Tracks) Server::Slot(player.Owned, track.ShortCode) = 1;
-    for (const Server::CarRules& car : config.Cars) Server::Slot(player.Owned, car.ShortCode) = 1;
+    for (const Server::CarRules& car : config.Cars)
+        Server::Slot(player.Owned, car.ShortCode) = kCopiesBeyondTheHighestLevel;
     for (const char* currency : {"ENERGY", "TICKETS"}) Server::Slot(player.Balances, currency) = 1000;
     for (auto& [track, progress] : player.Tracks) progress.CompletedCount = 0;
     SQLite::Statement write(db, "UPDATE players SET state = ? WHERE id = ?");
@@ -85,6 +91,50 @@ void WaitForRotation(Engine::VirtualClock& clock, const Server::Schedule& rotati
         clock.Advance(static_cast<double>((rotation.Cycle - phase) % rotation.Cycle));
 }
 
+/// Of the top speed, how fast along the road a car comes from the start line on average: the most, over every moment
+/// of its race, of the road it has covered beyond the reach margin, for the time it took.
+double PaceFromTheStart(const std::vector<float>& course, double topSpeed) {
+    double pace = 0;
+    for (size_t tick = 1; tick < course.size(); ++tick) {
+        const double seconds = static_cast<double>(tick) / kTicksPerSecond;
+        pace = std::max(pace, (course[tick] - Server::kReachMarginMetres) / (topSpeed * seconds));
+    }
+    return pace;
+}
+
+/// Of the top speed, the least speed at which no stretch of the race, however short, covers more road than that
+/// speed does in its time and the reach margin. Found by halving, as a speed either covers every stretch or not.
+double PaceOverAnyStretch(const std::vector<float>& course, double topSpeed) {
+    const auto covers = [&](double speed) {
+        double leastLead = INFINITY;  // Of the road covered over what that speed covers, up to the tick before.
+        for (size_t tick = 0; tick < course.size(); ++tick) {
+            const double lead = course[tick] - speed * static_cast<double>(tick) / kTicksPerSecond;
+            if (lead - leastLead > Server::kReachMarginMetres) return false;
+            leastLead = std::min(leastLead, lead);
+        }
+        return true;
+    };
+    double low = 0;
+    double high = 4 * topSpeed;
+    while (high - low > 1e-3 * topSpeed) (covers((low + high) / 2) ? high : low) = (low + high) / 2;
+    return high / topSpeed;
+}
+
+/// The most of each figure over the honest races, as shares of the fastest car's top speed.
+struct Speeds {
+    double OnRoad = 0;     ///< For a moment, with a wheel on the ground.
+    double InAir = 0;      ///< For a moment, with no wheel on the ground: a take-off.
+    double FromStart = 0;  ///< On average along the road from the start line.
+    double Stretch = 0;    ///< Along the road over any stretch of a race.
+
+    void Add(const RacerReport& racer, double topSpeed) {
+        OnRoad = std::max(OnRoad, racer.FastestOnRoad / topSpeed);
+        InAir = std::max(InAir, racer.FastestInAir / topSpeed);
+        FromStart = std::max(FromStart, PaceFromTheStart(racer.Course, topSpeed));
+        Stretch = std::max(Stretch, PaceOverAnyStretch(racer.Course, topSpeed));
+    }
+};
+
 VirtualGoods AsVirtualGoods(const Server::Goods& goods) {
     VirtualGoods converted;
     for (const auto& [code, amount] : goods) converted.Add(code, static_cast<int32_t>(amount));
@@ -94,9 +144,10 @@ VirtualGoods AsVirtualGoods(const Server::Goods& goods) {
 class HonestRacesOnTrack : public testing::TestWithParam<std::string> {};
 
 // In every car, driven by the best computer driver and by the throttle alone, through the game's own client against a
-// served backend that keeps the game's clock. This is also the sweep by which the backend bounds stunt points: rerun
-// it after changing the tuning or the stunt rules, and set stunts.json's "bestDrivingPerSecond" to at least the most
-// that it prints.
+// served backend that keeps the game's clock. This is also the sweep by which the backend bounds stunt points and
+// speeds: rerun it after changing the tuning, the stunt rules or the tracks, and set stunts.json's
+// "bestDrivingPerSecond" and the measured figures of BackendOptions's headrooms to at least the most that it prints.
+// The road is measured as the ghosts and results count it, along its middle.
 TEST_P(HonestRacesOnTrack, AreAcceptedWithTheirFullPrizeAndCountOnTheCards) {
     const std::string& id = GetParam();
     const Server::Configuration config = Server::Configuration::Load(Server::Configuration::DefaultFolder());
@@ -113,6 +164,7 @@ TEST_P(HonestRacesOnTrack, AreAcceptedWithTheirFullPrizeAndCountOnTheCards) {
     SignIn(host);
 
     double mostPerSecond = 0;
+    Speeds speeds;
     int64_t stuntPoints = 0;
     int races = 0;
     for (const Server::CarRules& car : config.Cars) {
@@ -133,8 +185,10 @@ TEST_P(HonestRacesOnTrack, AreAcceptedWithTheirFullPrizeAndCountOnTheCards) {
             ++races;
             stuntPoints += report.Result.StuntPoints;
             constexpr int kCountdownTicks = 300;
-            const double seconds = (report.Ticks - kCountdownTicks) / 60.0;
-            mostPerSecond = std::max(mostPerSecond, static_cast<double>(report.Result.StuntPoints) / seconds);
+            const double seconds = (report.Ticks - kCountdownTicks) / kTicksPerSecond;
+            const double levelled = static_cast<double>(report.Result.StuntPoints) / config.Stunts.LevelMultiplier;
+            mostPerSecond = std::max(mostPerSecond, levelled / seconds);
+            speeds.Add(report.Racers.at(0), config.TopSpeedMetresPerSecond);
         }
     }
 
@@ -158,8 +212,17 @@ TEST_P(HonestRacesOnTrack, AreAcceptedWithTheirFullPrizeAndCountOnTheCards) {
 
     EXPECT_LE(mostPerSecond, config.Stunts.BestDrivingPerSecond)
         << "the best driving now earns more: raise stunts.json's bestDrivingPerSecond to at least this";
+    const Server::BackendOptions defaults;
+    EXPECT_LE(speeds.FromStart, defaults.ReachHeadroom / Server::kHonestSpeedMargin)
+        << "the best driving now comes further from the start: raise the measured figure of BackendOptions's "
+           "ReachHeadroom to at least this";
+    EXPECT_LE(std::max(speeds.InAir, speeds.Stretch), defaults.SpeedHeadroom / Server::kHonestSpeedMargin)
+        << "the best driving now goes faster: raise the measured figure of BackendOptions's SpeedHeadroom to at "
+           "least this";
     std::cout << races << " honest races accepted on " << id << "; the best earned " << mostPerSecond
-              << " stunt points a second\n";
+              << " stunt points a second at the first level; of the fastest car's top speed, a car reached "
+              << speeds.OnRoad << " on the road and took off at " << speeds.InAir << ", covered " << speeds.Stretch
+              << " over a stretch and " << speeds.FromStart << " from the start\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTrack, HonestRacesOnTrack, testing::ValuesIn(ShippedTrackIDs()),

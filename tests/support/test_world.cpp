@@ -32,7 +32,7 @@ constexpr const char* kFiles = R"({
     {"ShortCode": "PAID", "costGoods": {"ENERGY": 4}, "rewardGoods": [{"CASH": 100}], "lapLength": 1000, "laps": 1, "players": 4},
     {"ShortCode": "DUEL", "isGhostTrack": true, "subTracks": ["FREE", "PAID"], "players": 2},
     {"ShortCode": "JUMP", "type": 1, "thresholds": [150, 100], "rewardGoods": [{"CASH": 3}, {"CASH": 2}], "lapLength": 900,
-        "ramp": {"from": 400, "lip": 420, "pitch": 20, "drop": 10}},
+        "ramp": {"from": 400, "lip": 420, "pitch": 20, "drop": 20}},
     {"ShortCode": "FAR", "type": 2, "thresholds": [300, 200], "rewardGoods": [{"CASH": 3}, {"CASH": 2}], "lapLength": 5000,
         "scoredSeconds": 10},
     {"ShortCode": "TOKENS", "type": 3, "thresholds": [30, 20], "rewardGoods": [{"CASH": 3}, {"CASH": 2}, {"CASH": 1}],

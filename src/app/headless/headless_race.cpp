@@ -70,7 +70,10 @@ RacerReport ReportOn(const BattlePlayer& racer, const RaceObserver::Tally& tally
             .ResetDistances = tally.ResetDistances,
             .Drifts = tally.Drifts,
             .StuntPoints = racer.StuntPointsTotal(),
-            .ItemsUsed = tally.ItemsUsed};
+            .ItemsUsed = tally.ItemsUsed,
+            .FastestOnRoad = tally.FastestOnRoad,
+            .FastestInAir = tally.FastestInAir,
+            .Course = tally.Course};
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ struct RacerReport {
     int Drifts = 0;
     int StuntPoints = 0;
     int ItemsUsed = 0;
+    float FastestOnRoad = 0;    ///< m/s up to the finish, with a wheel on the ground.
+    float FastestInAir = 0;     ///< m/s up to the finish, with no wheel on the ground.
+    std::vector<float> Course;  ///< Metres along the road from the start line, each tick from the start to the finish.
 };
 
 struct RaceReport {

@@ -49,6 +49,7 @@ void RaceObserver::OnTicked() {
             tally.Resets = racer->Car->NumCarResets;
             tally.ResetDistances.push_back(distances.at(index));
         }
+        MeasurePace(*racer, tally, distances.at(index));
         distances.at(index) = racer->Car->CarDistance();
         HashRacer(*racer);
     }
@@ -62,6 +63,24 @@ void RaceObserver::CountItemUses() {
             ++Tallies.at(event.UserIndex).ItemsUsed;
         }
     }
+}
+
+// Going over the line, in either direction, a lap's distance starts again: the step is the short way round.
+void RaceObserver::MeasurePace(const BattlePlayer& racer, Tally& tally, float before) {
+    if (!race.BattleStarted() || racer.Finished) return;
+    const float speed = racer.Car->CarLinearVelocity();
+    float& fastest = racer.Car->WheelsTouchingGround > 0 ? tally.FastestOnRoad : tally.FastestInAir;
+    fastest = std::max(fastest, speed);
+    const float lap = race.TotalTrackDistance;
+    const float now = racer.Car->CarDistance();
+    if (tally.Course.empty()) {
+        tally.Course.push_back(now > lap / 2 ? now - lap : now);
+        return;
+    }
+    float step = now - before;
+    if (step < -lap / 2) step += lap;
+    if (step > lap / 2) step -= lap;
+    tally.Course.push_back(tally.Course.back() + step);
 }
 
 void RaceObserver::HashRacer(const BattlePlayer& racer) {

@@ -19,6 +19,10 @@ public:
         int ItemsUsed = 0;  ///< From the racer's own slots.
         int Resets = 0;  ///< Up to the racer's finish: a car that runs on past the end of an open road does not count.
         std::vector<float> ResetDistances;  ///< Where on the lap the car was just before each of them, in m.
+        float FastestOnRoad = 0;            ///< m/s, in whatever direction, with a wheel on the ground.
+        float FastestInAir = 0;             ///< m/s, with no wheel on the ground.
+        /// Metres along the road from the start line, over every lap, at each tick from the start to the finish.
+        std::vector<float> Course;
     };
 
     explicit RaceObserver(BattleState& race);
@@ -34,6 +38,7 @@ private:
     void OnTicked();
     void CountItemUses();
     void HashRacer(const BattlePlayer& racer);
+    void MeasurePace(const BattlePlayer& racer, Tally& tally, float before);
 
     BattleState& race;
     double tickStart = 0;

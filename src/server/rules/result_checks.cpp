@@ -11,9 +11,6 @@ namespace {
 constexpr int64_t kCountdownMs = 5000;
 constexpr double kMillimetresPerMetre = 1000;
 constexpr double kMsPerSecond = 1000;
-/// How far past the start line a car may stand on the grid, and reach a token from the side: metres that a result
-/// may claim beyond what the fastest car covers from the line.
-constexpr double kReachMarginMetres = 25;
 /// Metres that a flight may carry beyond its estimate, for a car that bounces off the lip or lands on its nose.
 constexpr double kFlightMarginMetres = 10;
 /// Over the stunt points that the best driving earns in a second, in a car of the highest level: for a player who
@@ -45,7 +42,8 @@ int64_t TokensWithin(const TrackRules& track, double metres) {
 struct Bounds {
     int64_t BudgetMs = 0;
     double Seconds = 0;
-    double Fastest = 0;  ///< Metres a second.
+    double Pace = 0;     ///< Metres a second along the road, on average from the start line.
+    double TakeOff = 0;  ///< Metres a second, at the most for a moment.
     double Reach = 0;    ///< Metres along the road from the start line.
 };
 
@@ -58,27 +56,30 @@ void CheckTime(const TrackRules& track, const TrackRules& road, const RaceOutcom
     Require(outcome.TimeMs <= bounds.BudgetMs, "IMPOSSIBLE_RESULT",
             "The result claims more race time than has passed since the race started.");
     if (track.Type == TrackType::Normal) {
-        const double shortestMs = static_cast<double>(road.Laps * road.LapLength) / bounds.Fastest * kMsPerSecond;
+        const double shortestMs = static_cast<double>(road.Laps * road.LapLength) / bounds.Pace * kMsPerSecond;
         Require(static_cast<double>(outcome.TimeMs) >= shortestMs, "IMPOSSIBLE_RESULT",
                 "The result claims a time in which no car could drive that road.");
     }
 }
 
-// A run against the clock scores only its own time, however long the result takes to come.
+// A run against the clock scores only its own time, however long the result takes to come, and no result scores
+// road beyond the end of its laps: a distance challenge's road ends there, and a sprint's goes on unscored.
 void CheckDistances(const Call& call, const TrackRules& track, const TrackRules& road, const RaceOutcome& outcome,
                     const Bounds& bounds) {
     const double scoredSeconds =
         static_cast<double>(track.ScoredSeconds) + static_cast<double>(call.Options.RaceTimeToleranceMs) / kMsPerSecond;
     const double drivenSeconds = track.ScoredSeconds > 0 ? std::min(bounds.Seconds, scoredSeconds) : bounds.Seconds;
-    Require(Metres(outcome.RoadDistance) <= bounds.Fastest * drivenSeconds + kReachMarginMetres, "IMPOSSIBLE_RESULT",
+    Require(Metres(outcome.RoadDistance) <= bounds.Pace * drivenSeconds + kReachMarginMetres, "IMPOSSIBLE_RESULT",
             "The result claims a distance that no car could cover in the time it had.");
+    Require(Metres(outcome.RoadDistance) <= static_cast<double>(road.Laps * road.LapLength) + kReachMarginMetres,
+            "IMPOSSIBLE_RESULT", "The result claims more road than its laps have.");
     Require(Metres(outcome.AirDistance) <= bounds.Reach, "IMPOSSIBLE_RESULT",
             "The result claims a flight that no car could make in the time since the race started.");
     if (road.Jump && outcome.AirDistance > 0) {
         Require(road.Jump->From + Metres(outcome.AirDistance) <= bounds.Reach, "IMPOSSIBLE_RESULT",
                 "The result claims a jump before any car could have flown it from the ramp.");
         Require(Metres(outcome.AirDistance) <=
-                    LongestFlight(*road.Jump, bounds.Fastest, static_cast<double>(road.LapLength)),
+                    LongestFlight(*road.Jump, bounds.TakeOff, static_cast<double>(road.LapLength)),
                 "IMPOSSIBLE_RESULT", "The result claims a jump longer than any car could fly from that ramp.");
     }
     Require(outcome.Tokens <= TokensWithin(road, bounds.Reach), "IMPOSSIBLE_RESULT",
@@ -108,10 +109,12 @@ void CheckResultIsPossible(const Call& call, const TrackRules& track, const Race
                            int64_t placement) {
     const TrackRules* road = Find(call.Config.Tracks, race.Road);
     if (!road) road = &track;
+    const double topSpeed = call.Config.TopSpeedMetresPerSecond;
     Bounds bounds{.BudgetMs = RaceTimeBudgetMs(call, race),
-                  .Fastest = call.Config.TopSpeedMetresPerSecond * call.Options.SpeedHeadroom};
+                  .Pace = topSpeed * call.Options.ReachHeadroom,
+                  .TakeOff = topSpeed * call.Options.SpeedHeadroom};
     bounds.Seconds = static_cast<double>(bounds.BudgetMs) / kMsPerSecond;
-    bounds.Reach = bounds.Fastest * bounds.Seconds + kReachMarginMetres;
+    bounds.Reach = bounds.Pace * bounds.Seconds + kReachMarginMetres;
 
     Require(placement < track.Players, "IMPOSSIBLE_RESULT", "The result claims a place outside the field.");
     CheckTime(track, *road, outcome, bounds);

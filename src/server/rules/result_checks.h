@@ -7,6 +7,9 @@ namespace Server {
 
 /// Metres a second squared, as the race's world pulls a car down; check-assets compares.
 inline constexpr double kRaceGravity = 35;
+/// How far past the start line a car may stand on the grid, and reach a token from the side: metres that a result
+/// may claim beyond what the fastest car covers from the line.
+inline constexpr double kReachMarginMetres = 25;
 
 /// Refuses a completed race whose result no car could have driven in the time that the backend has seen pass since
 /// its start: too long a race, too fast a lap, too far, a jump before its ramp could be reached or longer than a car
