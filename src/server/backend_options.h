@@ -30,12 +30,12 @@ struct BackendOptions {
     int64_t RaceTimeToleranceMs = 2000;
     /// Over the fastest car's top speed, how fast along the road a car may come from the start line on average: it
     /// bounds a result's distance, its tokens, when its jump could be reached and how short its race could be. The
-    /// honest sweep measures the best driving at 1.03, drafting and every boost and item included.
-    double ReachHeadroom = 1.03 * kHonestSpeedMargin;
+    /// honest sweep measures the best driving at 1.05, drafting and every boost and item included.
+    double ReachHeadroom = 1.05 * kHonestSpeedMargin;
     /// Over the fastest car's top speed, how fast a car may go for a moment: it bounds the take-off of a flight and a
-    /// ghost's advance over any stretch of its race. The honest sweep measures the best driving at 1.28, as a drift's
-    /// boost and a ramp's launch carry a car past its top speed.
-    double SpeedHeadroom = 1.28 * kHonestSpeedMargin;
+    /// ghost's advance over any stretch of its race. The honest sweep measures the best driving at 1.37, as a drift's
+    /// boost, a ramp's launch and a push from another car carry a car past its top speed.
+    double SpeedHeadroom = 1.37 * kHonestSpeedMargin;
     /// How far the time of a ghost may stray from the span of its record.
     int64_t GhostTimeToleranceMs = 250;
 };

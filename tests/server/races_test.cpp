@@ -83,7 +83,7 @@ TEST_F(RacesTest, RefusesResultsThatNoCarCouldHaveDriven) {
     const std::tuple<const char*, double, Json> forged[] = {
         {"FREE", 20, {{"TIMEMS", 30000}}},                                        // Longer than the race has run.
         {"FREE", 20, {{"TIMEMS", 1}}},                                            // Faster than any car.
-        {"FREE", 20, {{"TIMEMS", 17000}}},                                        // 1 km at 57.6 m/s is 17.4 s.
+        {"FREE", 20, {{"TIMEMS", 16500}}},                                        // 1 km at 58.7 m/s is 17 s.
         {"FREE", 20, {{"TIMEMS", 0}, {"PLACEMENT", -1}}},                         // No place, and no time either.
         {"FREE", 30, {{"PLACEMENT", 4}}},                                         // Outside a field of four.
         {"FREE", 20, {{"TIMEMS", 20000}, {"STUNTPOINTS", 500}}},                  // Twice the best driving is 440.
@@ -96,8 +96,8 @@ TEST_F(RacesTest, RefusesResultsThatNoCarCouldHaveDriven) {
         {"FAR", 600, {{"ROAD_DISTANCE", 750'000}, {"TIMEMS", 0}}},                // However long the wait.
         {"JUMP", 10, {{"AIR_DISTANCE", 1'100'000}, {"TIMEMS", 0}}},               //
         {"JUMP", 3, {{"AIR_DISTANCE", 140'000}, {"TIMEMS", 0}}},                  // Before any car could land it.
-        {"JUMP", 600, {{"AIR_DISTANCE", 170'000}, {"TIMEMS", 0}}},                // Further than a car flies.
-        {"TOKENS", 1, {{"TOKEN_COUNT", 3}, {"TIMEMS", 0}}},                       // Only two lie within 198 m.
+        {"JUMP", 600, {{"AIR_DISTANCE", 190'000}, {"TIMEMS", 0}}},                // Further than a car flies.
+        {"TOKENS", 0.5, {{"TOKEN_COUNT", 3}, {"TIMEMS", 0}}},                     // Only two lie within 172 m.
         {"TOKENS", 30, {{"TOKEN_COUNT", 41}}},                                    // Only 40 lie on the road.
         {"PAID", 30, {{"TOKEN_COUNT", 1}}}};                                      // None lie on this one.
     // A refused result leaves its race open, timed from its start, so each case has a player of its own.
@@ -125,8 +125,8 @@ TEST_F(RacesTest, RefusesResultsThatNoCarCouldHaveDriven) {
         {"FAR", 600, {{"ROAD_DISTANCE", 710'000}, {"TIMEMS", 0}}},
         {"FAR", 600, {{"TIMEMS", 0}, {"STUNTPOINTS", 240}}},
         {"JUMP", 8, {{"AIR_DISTANCE", 140'000}, {"TIMEMS", 0}}},
-        {"JUMP", 600, {{"AIR_DISTANCE", 160'000}, {"TIMEMS", 0}}},
-        {"TOKENS", 1, {{"TOKEN_COUNT", 2}, {"TIMEMS", 0}}},
+        {"JUMP", 600, {{"AIR_DISTANCE", 170'000}, {"TIMEMS", 0}}},
+        {"TOKENS", 0.5, {{"TOKEN_COUNT", 2}, {"TIMEMS", 0}}},
         {"TOKENS", 30, {{"TOKEN_COUNT", 40}}}};
     for (const auto& [track, seconds, changes] : honest) {
         EXPECT_EQ(racedBy(track, seconds).Try("BATTLERESULT", RawClient::ResultData(track, changes)), "") << changes;
@@ -160,17 +160,17 @@ TEST_F(RacesTest, TheShippedChallengesAndCardsPayOnlyForWhatTheRoadAllows) {
     EXPECT_FALSE(cheat.Do("REWARDCARDTASKCOMPLETED", task)["TaskCompleted"]);
 
     // A refused claim leaves its race open, so the next one counts from the same start. In about 7 s of race, 10 s
-    // after the start was answered, no car comes further than 793 m along the road, past 19 tokens; Canyon Leap's
-    // 135 m lands beyond its ramp only after 9.5 s. However long the wait, a flight from its ramp carries no car beyond
-    // 368 m of road, Minute Dash scores no more than 6.7 km in its minute, and Salt Flats no more than its 4.1 km.
+    // after the start was answered, no car comes further than 808 m along the road, past 20 tokens; Canyon Leap's
+    // 135 m lands beyond its ramp only after 9.4 s. However long the wait, a flight from its ramp carries no car beyond
+    // 411 m of road, Minute Dash scores no more than 6.9 km in its minute, and Salt Flats no more than its 4.1 km.
     EXPECT_EQ(claim("TRACK_COINCOAST", 10, with(challenge, {{"TOKEN_COUNT", 21}})), "IMPOSSIBLE_RESULT");
     EXPECT_EQ(claim("TRACK_COINCOAST", 0, with(challenge, {{"TOKEN_COUNT", 19}})), "");
     EXPECT_EQ(claim("TRACK_CANYONLEAP", 9, with(challenge, {{"AIR_DISTANCE", 135'000}})), "IMPOSSIBLE_RESULT");
     EXPECT_EQ(claim("TRACK_CANYONLEAP", 1, with(challenge, {{"AIR_DISTANCE", 135'000}})), "");
-    EXPECT_EQ(claim("TRACK_CANYONLEAP", 600, with(challenge, {{"AIR_DISTANCE", 375'000}})), "IMPOSSIBLE_RESULT");
-    EXPECT_EQ(claim("TRACK_CANYONLEAP", 0, with(challenge, {{"AIR_DISTANCE", 360'000}})), "");
-    EXPECT_EQ(claim("TRACK_MINUTEDASH", 3600, with(challenge, {{"ROAD_DISTANCE", 6'800'000}})), "IMPOSSIBLE_RESULT");
-    EXPECT_EQ(claim("TRACK_MINUTEDASH", 0, with(challenge, {{"ROAD_DISTANCE", 6'700'000}})), "");
+    EXPECT_EQ(claim("TRACK_CANYONLEAP", 600, with(challenge, {{"AIR_DISTANCE", 420'000}})), "IMPOSSIBLE_RESULT");
+    EXPECT_EQ(claim("TRACK_CANYONLEAP", 0, with(challenge, {{"AIR_DISTANCE", 400'000}})), "");
+    EXPECT_EQ(claim("TRACK_MINUTEDASH", 3600, with(challenge, {{"ROAD_DISTANCE", 6'900'000}})), "IMPOSSIBLE_RESULT");
+    EXPECT_EQ(claim("TRACK_MINUTEDASH", 0, with(challenge, {{"ROAD_DISTANCE", 6'800'000}})), "");
     EXPECT_EQ(claim("TRACK_SALTFLATS", 600, with(challenge, {{"ROAD_DISTANCE", 4'200'000}})), "IMPOSSIBLE_RESULT");
     EXPECT_EQ(claim("TRACK_SALTFLATS", 0, with(challenge, {{"ROAD_DISTANCE", 4'100'000}})), "");
 }
