@@ -260,6 +260,17 @@ TEST(NameTagSpacing, OfTagsThatMeetTheNearerStaysAndTheOtherRisesOrMakesWay) {
     for (const auto& [name, places, spots] : cases) {
         EXPECT_EQ(NameTagSpacing::Arrange(places), spots) << name;
     }
+
+    // A part of the display kept clear, 100 x 30 at (0, 40): 30 above a tag at the left.
+    const Engine::Rect keptClear[] = {Engine::Rect::FromSize({0, 40}, {100, 30})};
+    EXPECT_EQ(NameTagSpacing::Arrange(std::vector{at(0, 10, true)}, keptClear), std::vector{stays});
+    EXPECT_EQ(NameTagSpacing::Arrange(std::vector{at(0, 10, true, 0, 60)}, keptClear), std::vector{stays});
+    Place nearIt = at(0, 10, true);
+    nearIt.Area = nearIt.Area.Moved({0, -25});
+    EXPECT_EQ(NameTagSpacing::Arrange(std::vector{nearIt}, keptClear), std::vector{gone}) << "within its gap of it";
+    EXPECT_EQ(NameTagSpacing::Arrange(std::vector{at(0, 10, true), at(50, 20, true, 0, 60)}, keptClear),
+              (std::vector{stays, gone}))
+        << "rising would take it there";
 }
 
 TEST_F(HudRace, NameTagsOfABunchedFieldNeverCoverOneAnother) {
@@ -301,6 +312,39 @@ TEST_F(HudRace, EveryRivalsNameShowsOnTheGrid) {
     for (std::size_t a = 0; a < plates.size(); ++a) {
         for (std::size_t b = a + 1; b < plates.size(); ++b) EXPECT_TRUE(plates[a].Intersection(plates[b]).IsEmpty());
     }
+}
+
+// A rival at the side of the picture keeps its name whole on screen, and no name covers the stunt ticker while it
+// tells of a stunt.
+TEST_F(HudRace, NameTagsStayWholeOnScreenAndOffTheStuntTicker) {
+    StartRacing("TRACK_CARROTVALLEY");
+    const Autopilot pilot(race);
+    const Engine::Rect screen =
+        Engine::Ui::Canvas::UnitsToPixels().Apply(Engine::Rect{{0, 0}, Engine::Ui::Canvas::ScreenSizeInUnits()});
+    const Engine::Ui::Label& ticker = *hub.stuntPointsReasonText;
+    int framesWithATagAtTheEdge = 0;
+    int framesWithTheTickerTelling = 0;
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        host.App().Step();
+        const bool telling = ticker.Object().ActiveInHierarchy() && !ticker.Text().empty();
+        framesWithTheTickerTelling += telling;
+        for (const Engine::Ui::Canvas* canvas : Engine::Scene::Current().FindAll<Engine::Ui::Canvas>()) {
+            if (!canvas->World || !canvas->ToPixels() || !canvas->Object().ActiveInHierarchy()) continue;
+            if (canvas->Object().GetComponent<Engine::Ui::CanvasGroup>()->Alpha <= 0) continue;
+            const Engine::Rect plate = Engine::Ui::ScreenRectOf(*canvas->Object().FindDescendant("Plate"));
+            const Engine::Vec3 car = Engine::Camera::Main()->WorldToScreen(canvas->Object().Position());
+            if (screen.Contains(Engine::Vec2(car))) {
+                framesWithATagAtTheEdge += plate.Min.x < screen.Min.x + 100 || plate.Max.x > screen.Max.x - 100;
+                ASSERT_EQ(plate.Intersection(screen), plate) << "frame " << frame;
+            }
+            if (telling) {
+                ASSERT_TRUE(plate.Intersection(Engine::Ui::ScreenRectOf(ticker.Object())).IsEmpty())
+                    << "frame " << frame;
+            }
+        }
+    }
+    EXPECT_GT(framesWithATagAtTheEdge, 0);
+    EXPECT_GT(framesWithTheTickerTelling, 0);
 }
 
 TEST(MiniMap, ThePictureHasAUsableSizeForAnyTrack) {

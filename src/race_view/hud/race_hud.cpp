@@ -89,8 +89,17 @@ void RaceHud::UpdateHUD(float deltaTime) {
     current->Figures.Update(deltaTime);
     current->Trackers.Update();
     current->Items.UpdateItemCoolDownFill();
-    NameTagSpacing::SpaceOut(current->NameTags, deltaTime);
+    NameTagSpacing::SpaceOut(current->NameTags, deltaTime, KeptClearOfNameTags());
     if (DebugSettings::Instance()->HideHUD) SetShown(hub->battle, false);
+}
+
+std::vector<Engine::Rect> RaceHud::KeptClearOfNameTags() const {
+    std::vector<Engine::Rect> keptClear;
+    const Engine::Ui::Label* ticker = hub->stuntPointsReasonText;
+    if (ticker && ticker->Object().ActiveInHierarchy() && !ticker->Text().empty()) {
+        keptClear.push_back(Engine::Ui::ScreenRectOf(ticker->Object()));
+    }
+    return keptClear;
 }
 
 void RaceHud::ShowCountdown(int countdown) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "engine/render/rect.h"
 #include "menus/hub/race_hud_references.h"
 #include "menus/presentation/visual_battle_result_state.h"
 #include "race_view/hud/battle_screen.h"
@@ -45,6 +47,8 @@ private:
     void SetEndReason(BattleScreen::EndReason reason) const;
     /// Whether the panel tells of the race about to start.
     bool IsStartInfoOfThisTrack(const RaceHudReferences::TrackStartInfo& info) const;
+    /// In pixels: the stunt ticker while it tells of a stunt.
+    std::vector<Engine::Rect> KeptClearOfNameTags() const;
 
     Engine::Ref<MenuManager> hub;  ///< Goes first when the game is closed during a race.
     BattleState& race;
