@@ -218,10 +218,11 @@ TEST_F(SmallDiskTest, ABackupThatCannotBePutBackForWantOfSpaceIsSaidSoAndPutBack
     fs::resize_file(Database(), fs::file_size(Database()) / 2);
     const std::string damaged = Engine::ReadFile(Database());
     const fs::path filler = DataFolder() / "filler";
-    try {
-        for (const std::string chunk(4096, 'x');;) Engine::AppendToFile(filler, chunk);
-    } catch (const std::system_error&) {
-    }
+    EXPECT_THROW(
+        {
+            for (const std::string chunk(4096, 'x');;) Engine::AppendToFile(filler, chunk);
+        },
+        std::system_error);
 
     EXPECT_THAT([&] { GameHost host({.DataFolder = DataFolder(), .Presentation = false}); },
                 testing::ThrowsMessage<std::runtime_error>(
