@@ -252,26 +252,33 @@ TEST(HonestRaces, GhostDuelsAreAcceptedInEveryCar) {
 }
 
 /// The ghost of every timed race, in every car, driven by the computer driver and by the throttle alone, follows its
-/// result through the real client and is kept, also where the game sends none because the track is no ghost track.
+/// result through the real client to a served backend and is kept, also where the game sends none because the track
+/// is no ghost track.
 /// Apart from the sweep above, whose races would change if this ran between them.
 TEST_P(HonestRacesOnTrack, LeaveGhostsThatAreKept) {
     const Server::Configuration config = Server::Configuration::Load(Server::Configuration::DefaultFolder());
     const Server::TrackRules& track = *Server::Find(config.Tracks, GetParam());
     if (track.Type != Server::TrackType::Normal) GTEST_SKIP() << "a challenge's result claims no time";
     const Engine::TempFolder data;
-    GameHost host({.DataFolder = data.Path()});
+    const std::filesystem::path database = data / "served.db";
+    FollowingClock clock;
+    Server::Backend backend(config, database, clock, Engine::Random(1), {.NewAccountsPerAddress = 0});
+    const Server::HttpServer server(backend, {.RequestBurst = 1'000'000});
+
+    GameHost host({.DataFolder = data.Path(), .BackendUrl = server.Url()});
+    clock.Followed = &host.App().SimulatedClock();
     LogCapture log;
     SignIn(host);
     for (const Server::CarRules& car : config.Cars) {
         for (const Autopilot::Style style : {Autopilot::Style::Computer, Autopilot::Style::Throttle}) {
             SCOPED_TRACE(car.ShortCode + (style == Autopilot::Style::Computer ? " computer" : " throttle"));
-            OpenEveryTrack(data / "backend.db", config);
+            OpenEveryTrack(database, config);
             WaitForRotation(host.App().SimulatedClock(), track.Rotation);
             RaceReport report =
                 RunRace(host, {.TrackID = GetParam(), .CarID = car.ShortCode, .ThroughBackend = true}, style);
             ASSERT_TRUE(report.Finished);
             host.RunUntil([] { return false; }, 2);
-            SQLite::Database db((data / "backend.db").string(), SQLite::OPEN_READWRITE);
+            SQLite::Database db(database.string(), SQLite::OPEN_READWRITE);
             db.exec("DELETE FROM ghosts");
             report.Result.Ghost = report.Record;
             host.GetGame().Backend.SendBattleResult(report.Result);
