@@ -169,8 +169,9 @@ void TriangleMeshShape::RayTest(const btVector3& fromWS, const btVector3& toWS, 
     tree.quantizeWithClamp(quantizedMax.data(), rayMax, 1);
 
     const btVector3 noExtent(0, 0, 0);
+    constexpr auto walkAgainstRay = TreeAccess::WalkAgainstRay;
     const auto walk = [&](int firstNode, int endNode) {
-        (tree.*TreeAccess::WalkAgainstRay)(&visitor, from, to, noExtent, noExtent, firstNode, endNode);
+        (tree.*walkAgainstRay)(&visitor, from, to, noExtent, noExtent, firstNode, endNode);
     };
     // Any run of nodes can be walked: a node that fails skips only nodes whose triangles fail too. So blocks close
     // together share one walk, which costs less than starting another.
