@@ -72,7 +72,9 @@ template <typename RayTest>
 Hit Cast(const btVector3& from, const btVector3& to, RayTest rayTest) {
     ClosestTriangle result(from, to);
     rayTest(result);
-    return {result.hasHit(), result.m_closestHitFraction, result.m_hitNormalWorld, result.Triangle};
+    // Without a hit the normal is never written, so it is left out of the comparison.
+    const btVector3 normal = result.hasHit() ? result.m_hitNormalWorld : btVector3(0, 0, 0);
+    return {result.hasHit(), result.m_closestHitFraction, normal, result.Triangle};
 }
 
 // The mesh's own ray test must find Bullet's hit to the bit, or races would drift apart from their recorded hashes.
