@@ -11,33 +11,19 @@
 #include "race/battle_result.h"
 #include "services/account/player_account_details.h"
 #include "services/backend/backend.h"
+#include "support/earn_a_point.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 namespace Brimvale {
 namespace {
 
+using Testing::EarnAPoint;
+
 namespace fs = std::filesystem;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-/// Starts and reports a race worth one stunt point, which the backend has on its disk when this returns true.
-bool EarnAPoint(GameHost& host) {
-    const BattleResult result{.TrackID = "TRACK_FREEWAYFEVER",
-                              .CarShortCode = "CAR_RAZORBACK",
-                              .CarLevel = 1,
-                              .StuntPoints = 1,
-                              .TimeMS = 90'000,
-                              .CompletedRace = 1};
-    const auto succeeds = [&](const auto& request) {
-        return host.RunUntil([&] { return request.IsCompleted(); }, 60) && request.Succeeded();
-    };
-    IBackend& backend = host.GetGame().Backend;
-    if (!succeeds(backend.StartBattle(result.TrackID, result.TrackType, result.CarShortCode, 1, {}))) return false;
-    host.App().SimulatedClock().Advance(100);  // The countdown and the race.
-    return succeeds(backend.SendBattleResult(result));
-}
 
 void Execute(const fs::path& database, const char* sql) {
     SQLite::Database(database.string(), SQLite::OPEN_READWRITE).exec(sql);

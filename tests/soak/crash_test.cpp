@@ -14,6 +14,7 @@
 #include "server/storage/storage.h"
 #include "services/account/player_account_details.h"
 #include "services/backend/backend.h"
+#include "support/earn_a_point.h"
 #include "support/log_capture.h"
 #include "support/soak.h"
 #include "support/temp_folder.h"
@@ -21,22 +22,7 @@
 namespace Brimvale {
 namespace {
 
-/// Starts and reports a race that is worth one stunt point. True once the backend has acknowledged it.
-bool EarnAPoint(GameHost& host) {
-    const BattleResult result{.TrackID = "TRACK_FREEWAYFEVER",
-                              .CarShortCode = "CAR_RAZORBACK",
-                              .CarLevel = 1,
-                              .StuntPoints = 1,
-                              .TimeMS = 90'000,
-                              .CompletedRace = 1};
-    const auto succeeds = [&](const auto& request) {
-        return host.RunUntil([&] { return request.IsCompleted(); }, 60) && request.Succeeded();
-    };
-    IBackend& backend = host.GetGame().Backend;
-    if (!succeeds(backend.StartBattle(result.TrackID, result.TrackType, result.CarShortCode, 1, {}))) return false;
-    host.App().SimulatedClock().Advance(100);  // The countdown and the race.
-    return succeeds(backend.SendBattleResult(result));
-}
+using Testing::EarnAPoint;
 
 class CrashTest : public testing::Test {
 protected:
