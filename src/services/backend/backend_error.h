@@ -1,0 +1,41 @@
+#pragma once
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+namespace Brimvale {
+
+/// Why a backend operation did not do what it asked. The futures of `IBackend` fail with it, so that the menus can
+/// tell the player the real cause: a refusal reads as the server's own sentence, and only a lost connection reads as
+/// one.
+struct BackendError : std::runtime_error {
+    enum class Kind {
+        Refused,               ///< The server answered and said no. `what()` is its sentence, `Code` its code.
+        ConnectionLost,        ///< No answer came: a time-out, a broken connection, a server that is down.
+        UntrustedCertificate,  ///< The server's certificate is not one that this device trusts. `Host` names it.
+        Fault,                 ///< The server failed inside, or its answer could not be read.
+    };
+
+    BackendError(Kind kind, std::string code, const std::string& sentence, std::string host = {})
+        : std::runtime_error(sentence), ErrorKind(kind), Code(std::move(code)), Host(std::move(host)) {}
+
+    Kind ErrorKind;
+    std::string Code;  ///< The server's code, such as "IMPOSSIBLE_RESULT"; empty when no server answered.
+    std::string Host;  ///< The server's host name, where it helps to name it.
+};
+
+/// The backend error that a future failed with, or null when it failed otherwise. Reading it observes the fault.
+inline const BackendError* AsBackendError(const std::exception_ptr& fault) {
+    if (!fault) return nullptr;
+    try {
+        std::rethrow_exception(fault);
+    } catch (const BackendError& error) {
+        // The exception object lives as long as the exception_ptr that holds it.
+        return &error;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+}  // namespace Brimvale
