@@ -117,17 +117,43 @@ TEST_F(HostileClientTest, TurnsAwayWhatIsNotARequestForTheBackend) {
          501, "but chunked"},
         {"POST /api HTTP/1.0\r\n" + json + "Transfer-Encoding: chunked\r\n\r\n" + chunk(justRight) + "0\r\n\r\n", 400,
          "HTTP/1.0"},
+        // A front end that ends a line at a bare LF, or at a control character, would see another request in the body.
+        {RawPost(json + "Transfer-Encoding: chunked\r\n", "1c;x=\"\n\"\r\n" + justRight + "\r\n" + smuggled), 400,
+         "chunk line"},
+        {RawPost(json + "Transfer-Encoding: chunked\r\n", "1c;x=\"\n" + smuggled + "\"\r\n" + justRight + "\r\n0\r\n\r\n"),
+         400, "chunk line"},
+        {RawPost(json + "Transfer-Encoding: chunked\r\n", std::string("1c;x=\"\0\"\r\n", 10) + justRight + "\r\n0\r\n\r\n"),
+         400, "chunk line"},
+        {RawPost(json + "Transfer-Encoding: chunked\r\n", "1c;x=\"\x7f\"\r\n" + justRight + "\r\n0\r\n\r\n"), 400,
+         "chunk line"},
+        {RawPost(json + "Transfer-Encoding: chunked\r\n", "1c;x=\"\x01\"\r\n" + justRight + "\r\n0\r\n\r\n"), 400,
+         "chunk line"},
+        {RawPost(json + "Transfer-Encoding: chunked\r\n", chunk(justRight) + "0;x=\"\n\"\r\n\r\n"), 400, "chunk line"},
+        {RawPost(json + "Transfer-Encoding: chunked\r\n", chunk(justRight) + "0\r\nX-Trailer: a\nb\r\n\r\n"), 400,
+         "chunk line"},
+        {RawPost(json + "Transfer-Encoding: chunked\r\n", chunk(justRight) + "0\r\nX-Trailer: a\x7f\r\n\r\n"), 400,
+         "chunk line"},
+        {RawPost(json + "Transfer-Encoding: chunked\r\n", chunk(justRight) + "0\r\nX-Trailer: a\tb\r\n\r\n"), 200,
+         "NO_SESSION"},
+        {RawPost(json + "Transfer-Encoding: chunked\r\n", "1c;x=\"a\tb\"\r\n" + justRight + "\r\n0\r\n\r\n"), 200,
+         "NO_SESSION"},
+        // Where a request goes, and how its body reads, must not be left for each reader to pick.
+        {"POST /api HTTP/1.1\r\n" + json + "Content-Length: 28\r\n\r\n" + justRight, 400, "one Host"},
+        {RawPost("Host: other\r\n" + json + "Content-Length: 28\r\n", justRight), 400, "one Host"},
+        {"POST /api HTTP/1.0\r\n" + json + "Content-Length: 28\r\n\r\n" + justRight, 200, "NO_SESSION"},
+        {RawPost(json + json + "Content-Length: 28\r\n", justRight), 400, "one Content-Type"},
+        {RawPost(json + "Content-Type: text/plain\r\nContent-Length: 28\r\n", justRight), 400, "one Content-Type"},
     };
     for (const auto& [request, status, body] : cases) {
-        SCOPED_TRACE(request.substr(0, 120));
+        SCOPED_TRACE(testing::PrintToString(request.substr(0, 120)));
         const std::string answer = client.SendRaw(request, 10s);
         const size_t headEnd = answer.find("\r\n\r\n");
         ASSERT_NE(headEnd, std::string::npos) << answer;
         const std::string head = answer.substr(0, headEnd);
-        EXPECT_THAT(head, testing::StartsWith(fmt::format("HTTP/1.1 {}", status)));
+        EXPECT_THAT(head, testing::ContainsRegex(fmt::format("^HTTP/1\\.[01] {}", status)));
         EXPECT_THAT(head, HasSubstr("Content-Type: application/json"));
         EXPECT_THAT(answer.substr(headEnd), HasSubstr(body));
-        EXPECT_EQ(Occurrences(answer, "HTTP/1.1 "), 1) << "one request, one answer";
+        EXPECT_EQ(Occurrences(answer, "Content-Type: application/json"), 1) << "one request, one answer";
         if (status != 200) {
             EXPECT_EQ(CountConnectionHeaders(head), 1) << head;
         }

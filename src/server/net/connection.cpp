@@ -1,5 +1,8 @@
 #include "server/net/connection.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast.hpp>
@@ -96,6 +99,29 @@ std::optional<std::pair<http::status, const char*>> FramingFault(const http::req
     return std::nullopt;
 }
 
+/// Why the header leaves the request's target or the kind of its body open to doubt, if it does: HTTP/1.1 names one
+/// host, and a request names one content type.
+const char* HeaderFault(const http::request_header<>& header) {
+    const auto count = [&](http::field field) {
+        const auto [first, last] = header.equal_range(field);
+        return std::distance(first, last);
+    };
+    if (header.version() >= 11 && count(http::field::host) != 1) return "An HTTP/1.1 request names exactly one Host.";
+    if (count(http::field::content_type) > 1) return "A request names at most one Content-Type.";
+    return nullptr;
+}
+
+/// A character that a line of the framing may not hold. A front end that ends lines at a bare LF, or stops at a
+/// control character, would read the body otherwise, and could find another request in it.
+bool IsForbiddenInLine(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\t') || byte == 0x7f;
+}
+
+bool HoldsForbidden(beast::string_view text) {
+    return std::ranges::any_of(text, IsForbiddenInLine);
+}
+
 /// Runs the work on the worker pool and resumes the caller on its own executor with the result.
 asio::awaitable<std::string> OnWorkers(asio::thread_pool& workers, std::function<std::string()> work) {
     return asio::async_initiate<decltype(use_awaitable), void(std::string)>(
@@ -155,16 +181,35 @@ asio::awaitable<bool> Answer(Stream& stream, beast::flat_buffer& buffer,
                              ConnectionLimits::Place& place, bool prepaid) {
     const UnderWay underWay(venue.UnderWay);
     Verdict verdict = Screen(parser.get().base(), peer, venue.Rates, prepaid);
+    const auto headerFields = std::distance(parser.get().begin(), parser.get().end());
+    bool forbiddenInLine = false;
+    auto screenChunkLine = [&forbiddenInLine](std::uint64_t, beast::string_view extensions, error_code& fault) {
+        forbiddenInLine = forbiddenInLine || HoldsForbidden(extensions);
+        if (forbiddenInLine) fault = http::error::bad_chunk_extension;
+    };
+    parser.on_chunk_header(screenChunkLine);
     error_code error;
     if (verdict.Status == http::status::ok && beast::iequals(parser.get()[http::field::expect], "100-continue")) {
         http::response<http::empty_body> proceed(http::status::continue_, parser.get().version());
         co_await http::async_write(stream, proceed, asio::redirect_error(use_awaitable, error));
     }
     if (!error) co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
-    if (error == http::error::body_limit || error == http::error::buffer_overflow) {
+    // The trailer's fields follow the header's.
+    const auto holdsForbidden = [](const auto& field) { return HoldsForbidden(field.value()); };
+    forbiddenInLine = forbiddenInLine ||
+                      (!error && std::any_of(std::next(parser.get().begin(), headerFields), parser.get().end(),
+                                             holdsForbidden));
+    if (forbiddenInLine) {
+        error = http::error::bad_chunk_extension;
+        verdict = Refusal(http::status::bad_request, "A chunk line or a trailer field holds a control character.");
+    } else if (error == http::error::body_limit || error == http::error::buffer_overflow) {
         verdict = Refusal(http::status::payload_too_large, "The request is too large.");
     } else if (error == beast::error::timeout || error == asio::error::operation_aborted) {
         co_return false;  // The connection is closed already.
+    } else if (error == http::error::bad_chunk || error == http::error::bad_chunk_extension ||
+               error == http::error::bad_field || error == http::error::bad_value ||
+               error == http::error::bad_line_ending) {
+        verdict = Refusal(http::status::bad_request, "A chunk line or a trailer field is not well-formed.");
     } else if (error) {
         verdict = Refusal(http::status::bad_request, "The request was cut short.");
     } else if (verdict.Status == http::status::ok && verdict.Body.empty()) {
@@ -251,6 +296,9 @@ asio::awaitable<void> Serve(Stream& stream, const Peer& peer, Venue& venue, Conn
         }
         if (const auto fault = FramingFault(parser.get())) {
             co_return co_await Refuse(stream, fault->first, fault->second, venue);
+        }
+        if (const char* fault = HeaderFault(parser.get())) {
+            co_return co_await Refuse(stream, http::status::bad_request, fault, venue);
         }
         more = co_await Answer(stream, buffer, parser, peer, venue, place, std::exchange(prepaid, false));
         // A connection kept open for another request gets the same time for it as a new one.
