@@ -77,8 +77,9 @@ TEST_F(RacesTest, PaysOnlyForAnOpenRaceThatWasCompleted) {
 // With a top speed of 100 mph and twice that as headroom, no car covers more than 89.4 m in a second: FREE's two laps
 // of 500 m take at least 11.2 s. JUMP's ramp starts 400 m along the road, and a car leaving its lip at that speed flies
 // about 200 m; TOKENS has two tokens at 100 m and two at 200 m; FAR scores only its first ten seconds; and the best
-// driving earns 10 stunt points a second. Each case is raced after that many seconds of race time have passed, with
-// the two seconds of tolerance on top.
+// driving earns 10 stunt points a second. No result comes before the countdown and the shortest run are over: FREE's
+// road takes 17 s at the fastest pace from the start, and JUMP's 15.3 s, while a reset ends FAR and TOKENS at once.
+// Each case is raced after that many seconds of race time have passed, with the two seconds of tolerance on top.
 TEST_F(RacesTest, RefusesResultsThatNoCarCouldHaveDriven) {
     const std::tuple<const char*, double, Json> forged[] = {
         {"FREE", 20, {{"TIMEMS", 30000}}},                                        // Longer than the race has run.
@@ -99,7 +100,12 @@ TEST_F(RacesTest, RefusesResultsThatNoCarCouldHaveDriven) {
         {"JUMP", 600, {{"AIR_DISTANCE", 190'000}, {"TIMEMS", 0}}},                // Further than a car flies.
         {"TOKENS", 0.5, {{"TOKEN_COUNT", 3}, {"TIMEMS", 0}}},                     // Only two lie within 172 m.
         {"TOKENS", 30, {{"TOKEN_COUNT", 41}}},                                    // Only 40 lie on the road.
-        {"PAID", 30, {{"TOKEN_COUNT", 1}}}};                                      // None lie on this one.
+        {"PAID", 30, {{"TOKEN_COUNT", 1}}},                                       // None lie on this one.
+        // Every figure as a run that never began would have it, before the countdown or the shortest run is over.
+        {"TOKENS", -4.996, {{"TOKEN_COUNT", 0}, {"TIMEMS", 0}, {"STUNTPOINTS", 0}}},
+        {"FAR", -2.1, {{"TIMEMS", 0}}},
+        {"JUMP", 13, {{"TIMEMS", 0}}},  // Its 900 m of road take 15.3 s.
+        {"FREE", 14.9, {{"TIMEMS", 17500}, {"PLACEMENT", 3}}}};
     // A refused result leaves its race open, timed from its start, so each case has a player of its own.
     int players = 0;
     const auto racedBy = [&](const char* track, double seconds) {
@@ -124,7 +130,8 @@ TEST_F(RacesTest, RefusesResultsThatNoCarCouldHaveDriven) {
         {"FAR", 10, {{"ROAD_DISTANCE", 700'000}, {"TIMEMS", 0}}},
         {"FAR", 600, {{"ROAD_DISTANCE", 710'000}, {"TIMEMS", 0}}},
         {"FAR", 600, {{"TIMEMS", 0}, {"STUNTPOINTS", 240}}},
-        {"JUMP", 8, {{"AIR_DISTANCE", 140'000}, {"TIMEMS", 0}}},
+        {"JUMP", 14, {{"AIR_DISTANCE", 140'000}, {"TIMEMS", 0}}},
+        {"TOKENS", -1.9, {{"TOKEN_COUNT", 0}, {"TIMEMS", 0}}},  // A reset ends it at once.
         {"JUMP", 600, {{"AIR_DISTANCE", 170'000}, {"TIMEMS", 0}}},
         {"TOKENS", 0.5, {{"TOKEN_COUNT", 2}, {"TIMEMS", 0}}},
         {"TOKENS", 30, {{"TOKEN_COUNT", 40}}}};
@@ -151,6 +158,10 @@ TEST_F(RacesTest, TheShippedChallengesAndCardsPayOnlyForWhatTheRoadAllows) {
     };
     EXPECT_EQ(claim("TRACK_CANYONLEAP", 0.1, with(challenge, {{"AIR_DISTANCE", 135'000}})), "IMPOSSIBLE_RESULT");
     EXPECT_EQ(claim("TRACK_COINCOAST", 0.1, with(challenge, {{"TOKEN_COUNT", 80}})), "IMPOSSIBLE_RESULT");
+    // A run that never began: every figure 0, 0.004 s after the start.
+    EXPECT_EQ(claim("TRACK_COINCOAST", 0.004, challenge), "IMPOSSIBLE_RESULT");
+    EXPECT_EQ(claim("TRACK_MINUTEDASH", 0.004, challenge), "IMPOSSIBLE_RESULT");
+    EXPECT_EQ(claim("TRACK_FREEWAYFEVER", 0.004, {{"PLACEMENT", 0}, {"TIMEMS", 0}}), "IMPOSSIBLE_RESULT");
     for (int attempt = 0; attempt < 3; ++attempt) {
         EXPECT_EQ(claim("TRACK_FREEWAYFEVER", 0.5, with(challenge, {{"STUNTPOINTS", 20'000}})), "IMPOSSIBLE_RESULT");
     }
@@ -161,12 +172,13 @@ TEST_F(RacesTest, TheShippedChallengesAndCardsPayOnlyForWhatTheRoadAllows) {
 
     // A refused claim leaves its race open, so the next one counts from the same start. In about 7 s of race, 10 s
     // after the start was answered, no car comes further than 808 m along the road, past 20 tokens; Canyon Leap's
-    // 135 m lands beyond its ramp only after 9.4 s. However long the wait, a flight from its ramp carries no car beyond
-    // 411 m of road, Minute Dash scores no more than 6.9 km in its minute, and Salt Flats no more than its 4.1 km.
+    // 135 m lands beyond its ramp after 9.4 s, but no run of its 1,391 m of road ends before 15.6 s. However long the
+    // wait, a flight from its ramp carries no car beyond 411 m of road, Minute Dash scores no more than 6.9 km in its
+    // minute, and Salt Flats no more than its 4.1 km.
     EXPECT_EQ(claim("TRACK_COINCOAST", 10, with(challenge, {{"TOKEN_COUNT", 21}})), "IMPOSSIBLE_RESULT");
     EXPECT_EQ(claim("TRACK_COINCOAST", 0, with(challenge, {{"TOKEN_COUNT", 19}})), "");
-    EXPECT_EQ(claim("TRACK_CANYONLEAP", 9, with(challenge, {{"AIR_DISTANCE", 135'000}})), "IMPOSSIBLE_RESULT");
-    EXPECT_EQ(claim("TRACK_CANYONLEAP", 1, with(challenge, {{"AIR_DISTANCE", 135'000}})), "");
+    EXPECT_EQ(claim("TRACK_CANYONLEAP", 15.5, with(challenge, {{"AIR_DISTANCE", 135'000}})), "IMPOSSIBLE_RESULT");
+    EXPECT_EQ(claim("TRACK_CANYONLEAP", 0.2, with(challenge, {{"AIR_DISTANCE", 135'000}})), "");
     EXPECT_EQ(claim("TRACK_CANYONLEAP", 600, with(challenge, {{"AIR_DISTANCE", 420'000}})), "IMPOSSIBLE_RESULT");
     EXPECT_EQ(claim("TRACK_CANYONLEAP", 0, with(challenge, {{"AIR_DISTANCE", 400'000}})), "");
     EXPECT_EQ(claim("TRACK_MINUTEDASH", 3600, with(challenge, {{"ROAD_DISTANCE", 6'900'000}})), "IMPOSSIBLE_RESULT");

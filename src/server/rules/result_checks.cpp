@@ -62,6 +62,25 @@ void CheckTime(const TrackRules& track, const TrackRules& road, const RaceOutcom
     }
 }
 
+/// The least race time in which an honest run on that road can end, in seconds. A race, and a jump, end only at the
+/// finish of their laps; a distance or a collect challenge ends at the first reset too, which the player may ask for
+/// at once.
+double ShortestRunSeconds(const TrackRules& track, const TrackRules& road, double pace) {
+    if (track.Type == TrackType::Distance || track.Type == TrackType::Collect) return 0;
+    return static_cast<double>(road.Laps * road.LapLength) / pace;
+}
+
+// Whatever the result claims, none comes before the countdown is over and the shortest run of its road could have
+// ended. A race started before starts were timed has no bound.
+void CheckRaceHasRun(const Call& call, const TrackRules& track, const TrackRules& road, const Race& race,
+                     const Bounds& bounds) {
+    if (race.StartedMs <= 0) return;
+    const auto elapsedMs = static_cast<double>(call.NowMs - race.StartedMs + call.Options.RaceTimeToleranceMs);
+    const double earliestMs =
+        static_cast<double>(kCountdownMs) + ShortestRunSeconds(track, road, bounds.Pace) * kMsPerSecond;
+    Require(elapsedMs >= earliestMs, "IMPOSSIBLE_RESULT", "The result comes before the race could have ended.");
+}
+
 // A run against the clock scores only its own time, however long the result takes to come, and no result scores
 // road beyond the end of its laps: a distance challenge's road ends there, and a sprint's goes on unscored.
 void CheckDistances(const Call& call, const TrackRules& track, const TrackRules& road, const RaceOutcome& outcome,
@@ -117,6 +136,7 @@ void CheckResultIsPossible(const Call& call, const TrackRules& track, const Race
     bounds.Reach = bounds.Pace * bounds.Seconds + kReachMarginMetres;
 
     Require(placement < track.Players, "IMPOSSIBLE_RESULT", "The result claims a place outside the field.");
+    CheckRaceHasRun(call, track, *road, race, bounds);
     CheckTime(track, *road, outcome, bounds);
     CheckDistances(call, track, *road, outcome, bounds);
     CheckStuntPoints(call, track, outcome, bounds);
