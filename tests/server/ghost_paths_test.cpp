@@ -81,7 +81,10 @@ TEST(GhostPaths, AreHeldToTheRoadAndTheFastestCar) {
     const std::pair<std::function<void(Brimvale::RecordHeader&)>, const char*> headers[] = {
         {[](Brimvale::RecordHeader& header) { header.CarVerticalRoadOffset = 300; }, "drive on the road"},
         {[](Brimvale::RecordHeader& header) { header.CarVerticalRoadOffset = -50; }, "drive on the road"},
-        {[](Brimvale::RecordHeader& header) { header.StartingPosition.y = 2000; }, "start on the grid"}};
+        {[](Brimvale::RecordHeader& header) { header.StartingPosition.y = 2000; }, "start on the grid"},
+        {[](Brimvale::RecordHeader& header) { header.StartingPosition.x = 99'999; }, "start on the grid"},
+        {[](Brimvale::RecordHeader& header) { header.StartingPosition.x = -12; }, "start on the grid"},
+        {[](Brimvale::RecordHeader& header) { header.GameTicksPerSec = 6; }, "sampled"}};
     for (const auto& [tampering, refusal] : headers) {
         PackedRecord record = PackedRecord::FromBytes(bytes);
         tampering(record.Header);
@@ -91,6 +94,19 @@ TEST(GhostPaths, AreHeldToTheRoadAndTheFastestCar) {
         EXPECT_EQ(answer["error"]["code"], "BAD_GHOST") << refusal;
         EXPECT_THAT(answer["error"]["message"].get<std::string>(), testing::HasSubstr(refusal));
     }
+    // One sample on the grid, standing for the whole race, as it would if the game kept samples that far apart.
+    PackedRecord standing = PackedRecord::FromBytes(bytes);
+    standing.Header.GameTicksPerSerializedTicks = 1'000'000;
+    standing.Packets.resize(1);
+    {
+        Json ghost = race;
+        ghost["GHOST"] = Engine::EncodeBase64(standing.ToBytes());
+        const Json answer = ann.Ask("BATTLEGHOSTRESULT", ghost);
+        EXPECT_EQ(answer["error"]["code"], "BAD_GHOST");
+        EXPECT_THAT(answer["error"]["message"].get<std::string>(), testing::HasSubstr("sampled"));
+    }
+    EXPECT_EQ(standing.ToBytes().size(), 39U);
+
     Json ghost = race;
     ghost["GHOST"] = recorded.Recording;
     ann.Do("BATTLEGHOSTRESULT", ghost);
@@ -118,8 +134,9 @@ protected:
         packets.push_back({.Short = 2});
     }
     std::string Judge() const {
-        const PackedRecord record{.Header = {.Version = 11, .GameTicksPerSec = 60, .GameTicksPerSerializedTicks = 5},
-                                  .Packets = packets};
+        const PackedRecord record{
+            .Header = {.Version = 11, .GameTicksPerSec = 60, .GameTicksPerSerializedTicks = ticksPerSample},
+            .Packets = packets};
         const Server::TrackRules road{.LapLength = 500, .Laps = 2, .Players = 4};
         const char* reason = Server::ImpossibleGhostPath(Brimvale::ReadRecord(record.ToBytes()),
                                                          {.Road = road, .Players = 4, .FastestMetresPerSecond = 50});
@@ -127,6 +144,7 @@ protected:
     }
 
     std::vector<RecordFramePacket> packets;
+    int32_t ticksPerSample = 5;
 };
 
 // 40 m a second is 3.33 m a sample.
@@ -152,13 +170,22 @@ TEST_F(GhostPathTest, BelievesResetsAndAFinishInTheAirButNoHeadStartOrShortCut) 
     Fly(5, 40);
     Drive(8, 1000, 299);
     EXPECT_THAT(Judge(), testing::HasSubstr("start on the road"));
+
+    // Every 12th sample of that race, each said to stand for 60 ticks: it lasts as long, and cuts every corner.
+    packets.clear();
+    Drive(8, 1000, 25);
+    ticksPerSample = 60;
+    EXPECT_THAT(Judge(), testing::HasSubstr("sampled"));
 }
 
-TEST(GhostGrid, ReachesAsFarAsTheGamesGrid) {
+TEST(GhostGrid, ReachesAsFarAndAsWideAsTheGamesGrid) {
     for (int players = 1; players <= 64; ++players) {
         float furthest = 0;
         for (const auto& slot : Brimvale::FreeStartingPositions(players, {})) furthest = std::max(furthest, slot.y);
         EXPECT_NEAR(Server::GridDepth(players), furthest, 1e-3) << players;
+        float widest = 0;
+        for (const auto& slot : Brimvale::FreeStartingPositions(players, {})) widest = std::max(widest, std::abs(slot.x));
+        EXPECT_NEAR(Server::GridHalfWidth(players), widest, 1e-3) << players;
     }
 }
 

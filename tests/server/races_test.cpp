@@ -1,6 +1,9 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <set>
 
 #include "engine/base/crypto.h"
 #include "support/test_world.h"
@@ -342,6 +345,69 @@ TEST_F(RacesTest, RefusesGhostsThatAreMalformedUnplayableOrUnearned) {
 
     EXPECT_EQ(ann.Try("BATTLEGHOSTRESULT", GhostData("FREE", kTime, GhostRecord(kTime + 100))), "");
     EXPECT_EQ(SignIn("Bea").Do("STARTBATTLE", RawClient::StartData("FREE"))["ghosts"].size(), 1U);
+}
+
+// A challenge's result claims no time, so its road keeps no ghost, nor serves one kept by an older build; and a car
+// has levels 1 to 10.
+TEST_F(RacesTest, OnlyARaceLeavesAGhostOfACarAtOneOfItsLevels) {
+    ann.Race("JUMP");
+    EXPECT_EQ(ann.Try("BATTLEGHOSTRESULT", GhostData("JUMP", RawClient::kRaceMs)), "BAD_GHOST");
+    for (const int level : {0, 11, 100}) {
+        ann.Race("FREE");
+        Json ghost = GhostData("FREE", RawClient::kRaceMs);
+        ghost["CARLEVEL"] = level;
+        EXPECT_EQ(ann.Try("BATTLEGHOSTRESULT", ghost), "BAD_GHOST") << level;
+    }
+    ann.Race("FREE");
+    Json ghost = GhostData("FREE", RawClient::kRaceMs);
+    ghost["CARLEVEL"] = 10;
+    EXPECT_EQ(ann.Try("BATTLEGHOSTRESULT", ghost), "");
+
+    SQLite::Database((folder / "backend.db").string(), SQLite::OPEN_READWRITE)
+        .exec("INSERT INTO ghosts (player, road, version, car, car_level, time_ms, recording) "
+              "SELECT player, 'JUMP', version, car, car_level, time_ms, recording FROM ghosts");
+    const RawClient bob = SignIn("Bob");
+    EXPECT_TRUE(bob.Do("STARTBATTLE", RawClient::StartData("JUMP"))["ghosts"].empty());
+    EXPECT_EQ(bob.Do("STARTBATTLE", RawClient::StartData("FREE"))["ghosts"].size(), 1U);
+}
+
+// Twenty players' ghosts, and a handful of new accounts that each leave one faster than anyone: a race meets one
+// ghost a player, drawn among the ten nearest its own pace, and always the recorded computer driver.
+TEST_F(RacesTest, NoHandfulOfAccountsDecidesWhomARoadShows) {
+    std::filesystem::create_directory(folder / "ghosts");
+    const Json seed = {{"displayName", "Seed"},
+                       {"carShortCode", "CAR_A"},
+                       {"carLevel", 1},
+                       {"timeMS", 29000},
+                       {"ghost", Engine::EncodeBase64(GhostRecord(29000))}};
+    WriteConfiguration(folder / "ghosts", {{"FREE.json", {{"ghosts", Json::array({seed})}}}});
+    Restart();
+    for (int player = 0; player < 20; ++player) LeaveGhost(SignIn(fmt::format("P{:02}", player)), 20000 + 100 * player);
+    for (const char* forger : {"Xi", "Yu", "Zo"}) LeaveGhost(SignIn(forger), 17500);
+    LeaveGhost(ann, 21000);  // Nearest P05 to P15, then P04, P16 and so on.
+
+    std::set<std::string> met;
+    for (int race = 0; race < 60; ++race) {
+        const std::vector<std::string> offered = GhostsOffered();
+        ASSERT_EQ(offered.size(), 3U);
+        EXPECT_EQ(offered[2], "Seed29000");
+        EXPECT_NE(offered[0].substr(0, 3), offered[1].substr(0, 3)) << "one ghost a player";
+        for (int other = 0; other < 2; ++other) {
+            met.insert(offered[other]);
+            const int number = std::stoi(offered[other].substr(1, 2));
+            EXPECT_TRUE(offered[other][0] == 'P' && number >= 5 && number <= 15) << offered[other];
+        }
+    }
+    EXPECT_GE(met.size(), 8U) << "drawn among many";
+
+    // A newcomer with no pace of its own meets any of them, and the forgers no more often than anyone.
+    const RawClient newcomer = SignIn("New");
+    int forged = 0;
+    for (int race = 0; race < 60; ++race) {
+        for (const Json& ghost : newcomer.Do("STARTBATTLE", RawClient::StartData("FREE"))["ghosts"])
+            forged += ghost["timeMS"] == 17500;
+    }
+    EXPECT_LT(forged, 30) << "three of 23 ghosts, two drawn a race: about 16 in 60 races";
 }
 
 TEST_F(RacesTest, ThreePlayersCannotKeepARealGhostOffARoad) {

@@ -16,6 +16,9 @@
 
 namespace Server {
 
+/// A car's levels run from 1 to this, as its level-up costs do.
+inline constexpr int64_t kCarLevels = 10;
+
 /// Only the first four places win chests and are counted on the leaderboard.
 inline constexpr int kCountedPlaces = 4;
 using PlacementTotals = std::array<int64_t, kCountedPlaces>;

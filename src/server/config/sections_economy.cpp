@@ -10,7 +10,7 @@ namespace Server::Sections {
 namespace {
 
 constexpr int kRarities = 5;
-constexpr size_t kLevels = 10;
+constexpr auto kLevels = static_cast<size_t>(kCarLevels);
 constexpr Range kPositive = {.Min = 1};
 constexpr double kFastestConceivableMph = 1000;
 constexpr double kLargestMultiplier = 100;

@@ -10,6 +10,12 @@ using Brimvale::InterpolationFrame;
 using Brimvale::SimulationFrame;
 
 constexpr double kTicksPerSecond = 60;  ///< The game plays every record at its own tick rate.
+/// The game's recorder keeps a sample every five ticks, and says so in the header. A record that claims otherwise
+/// is played with its samples that far apart, and so could stand one sample in for a whole race.
+constexpr int32_t kRecordedTicksPerSecond = 60;
+constexpr int32_t kRecordedTicksPerSample = 5;
+/// Metres by which a place to stand before the start may lie beside the grid's outermost slots.
+constexpr double kGridSideSlackMetres = 3;
 /// Metres by which a ghost may run ahead of the fastest car over any stretch of its race, or lie beyond an end of
 /// the road. Road distance is measured along the road's middle, so a car on the inside of a tight bend seems for a
 /// moment faster than it is, and lap lengths are kept to the metre. Honest ghosts use a few metres of it.
@@ -22,6 +28,11 @@ constexpr double kMostHeightMetres = 3;
 // The game's grid: staggered rows from 8 m past the line, 6 m apart, two rows for each column.
 constexpr double kFirstRowMetres = 8;
 constexpr double kRowSpacingMetres = 6;
+constexpr double kColumnSpacingMetres = 6;
+
+int64_t GridColumns(int64_t players) {
+    return static_cast<int64_t>(std::ceil(std::sqrt(static_cast<double>(std::max<int64_t>(players, 1)))));
+}
 
 /// Metres along the road from one sample to the next, `reach` apart at most. Going over the line, in either direction,
 /// a lap's distance starts again, and the step is the short way round.
@@ -46,9 +57,12 @@ double Speed(const SimulationFrame& jump) {
 
 double GridDepth(int64_t players) {
     const int64_t racers = std::max<int64_t>(players, 1);
-    const auto columns = static_cast<int64_t>(std::ceil(std::sqrt(static_cast<double>(racers))));
-    const int64_t lastRow = 2 * (racers - 1) / columns;
+    const int64_t lastRow = 2 * (racers - 1) / GridColumns(racers);
     return kFirstRowMetres + kRowSpacingMetres * static_cast<double>(lastRow);
+}
+
+double GridHalfWidth(int64_t players) {
+    return 0.5 * kColumnSpacingMetres * static_cast<double>(GridColumns(players) - 1);
 }
 
 const char* ImpossibleGhostPath(const Brimvale::CheckedRecord& record, const GhostRoad& road) {
@@ -56,6 +70,9 @@ const char* ImpossibleGhostPath(const Brimvale::CheckedRecord& record, const Gho
     const auto metresIn = [&](int64_t ticks) {
         return road.FastestMetresPerSecond * static_cast<double>(ticks) / kTicksPerSecond;
     };
+    if (record.Header.GameTicksPerSec != kRecordedTicksPerSecond ||
+        record.Header.GameTicksPerSerializedTicks != kRecordedTicksPerSample)
+        return "The ghost is not sampled as the game records one.";
     const std::vector<int64_t> ticks = record.SampleTicks();
     if (ticks.empty() || !std::holds_alternative<InterpolationFrame>(record.Frames.front()))
         return "The ghost does not start on the road.";
@@ -63,7 +80,9 @@ const char* ImpossibleGhostPath(const Brimvale::CheckedRecord& record, const Gho
     const double height = record.Header.CarVerticalRoadOffset;
     if (!(height >= 0 && height <= kMostHeightMetres)) return "The ghost does not drive on the road.";
     const double grid = record.Header.StartingPosition.y;
-    if (!(grid >= -kSlackMetres && grid <= GridDepth(road.Players) + kSlackMetres))
+    const double aside = std::abs(record.Header.StartingPosition.x);
+    if (!(grid >= -kSlackMetres && grid <= GridDepth(road.Players) + kSlackMetres) ||
+        !(aside <= GridHalfWidth(road.Players) + kGridSideSlackMetres))
         return "The ghost does not start on the grid.";
 
     size_t taken = 0;

@@ -14,11 +14,13 @@ struct GhostRoad {
 
 /// Why no car could have driven the record's path on that road, or null when one could: a step along the road faster
 /// than the fastest car, a place off the road's width and margin, a car held far above or below the road, a take-off
-/// faster than any car, a start away from the grid, or on a race an end away from the finish of its laps. A step back,
+/// faster than any car, a start away from the grid, samples kept otherwise than the game's recorder keeps them, or on a race an end away from the finish of its laps. A step back,
 /// as a reset makes, is believed.
 const char* ImpossibleGhostPath(const Brimvale::CheckedRecord& record, const GhostRoad& road);
 
 /// How far past the start line the grid of that many racers reaches, in metres.
 double GridDepth(int64_t players);
+/// How far beside the road's middle the outermost slots of that grid lie, in metres.
+double GridHalfWidth(int64_t players);
 
 }  // namespace Server
