@@ -64,6 +64,39 @@ TEST_F(EconomyTest, ANameKeepsNoInvisibleMarkButTheJoinersOfAnEmoji) {
     }
 }
 
+// Where names meet, on the leaderboard and with ghosts, a name that could pass for another player's or a rival's,
+// letter for letter or through a look-alike from another script, is told apart by the number of its account.
+TEST_F(EconomyTest, ANameThatCouldPassForAnothersIsMarked) {
+    const RawClient bob = SignIn("Bob");
+    RawClient cy = SignIn("Cy");
+    const auto renamed = [&](const std::string& typed) {
+        return cy.Ask("AUTHENTICATE", {{"deviceId", "the-secret-device-of-Cy"}, {"displayName", typed}});
+    };
+    const std::pair<const char*, bool> names[] = {
+        {"Bob", true},          // Letter for letter.
+        {"Вob", true},     // A Cyrillic capital Ve.
+        {"Bоb", true},     // A Cyrillic small o.
+        {"High", true},         // A rival's.
+        {"Hіgh", true},    // With a Cyrillic dotted i.
+        {"Bobby", false},       //
+        {"bob", false},         // Another case reads as another name.
+        {"Cy", false}};         // Its own.
+    for (const auto& [typed, marked] : names) {
+        SCOPED_TRACE(typed);
+        const Json signedIn = renamed(typed);
+        ASSERT_TRUE(signedIn.contains("session")) << signedIn;
+        cy.Session = signedIn["session"];
+        const std::string shown = cy.Ask("ACCOUNTDETAILS")["displayName"];
+        if (marked) {
+            EXPECT_THAT(shown, testing::MatchesRegex(std::string(typed) + " #[0-9]+"));
+        } else {
+            EXPECT_EQ(shown, typed);
+        }
+        cy.Session = renamed("Cy")["session"];
+    }
+    EXPECT_EQ(bob.Ask("ACCOUNTDETAILS")["displayName"], "Bob") << "the first to take a name keeps it";
+}
+
 TEST_F(EconomyTest, EnergyRefillsToItsMaximumAndAlwaysHasANextUpdate) {
     const auto secondsToNext = [&] {
         return (ann.Account()["nextEnergyUpdate"].get<int64_t>() - clock.UtcMs()) / 1000;

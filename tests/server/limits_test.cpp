@@ -98,12 +98,17 @@ TEST_F(LimitsTest, AnOlderDatabaseIsBroughtUpToDate) {
         SQLite::Database db((folder / "backend.db").string(), SQLite::OPEN_READWRITE);
         db.exec(
             "DROP TRIGGER count_new_log; DROP TRIGGER count_deleted_log; DROP TABLE error_log_bytes;"
-            "ALTER TABLE sessions DROP COLUMN last_used_ms; PRAGMA user_version = 1");
+            "ALTER TABLE sessions DROP COLUMN last_used_ms; DROP INDEX players_by_name_skeleton;"
+            "ALTER TABLE players DROP COLUMN name_skeleton; PRAGMA user_version = 1");
     }
     Restart({.ErrorLogBytesInAll = 10});
     EXPECT_EQ(ann.Try("ACCOUNTDETAILS"), "") << "an old session lives on";
     ann.Do("ERRORLOG", {{"Log", "second"}});
     EXPECT_EQ(LogBytes(), 6) << "the old log counted toward the cap";
+    RawClient other = SignIn("Other");
+    other.Session =
+        other.Ask("AUTHENTICATE", {{"deviceId", "the-secret-device-of-Other"}, {"displayName", "Ann"}})["session"];
+    EXPECT_NE(other.Ask("ACCOUNTDETAILS")["displayName"], "Ann") << "the names kept before are told apart";
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST_F(StorageTest, ReportsAnUnusableDatabaseAndLeavesItUntouched) {
     constexpr size_t kApplicationId = 68;
     constexpr size_t kSecondPage = 4096;
     const std::pair<std::string, const char*> cases[] = {
-        {overwritten(kUserVersionLowByte, "\x03"), "newer version"},
+        {overwritten(kUserVersionLowByte, "\x04"), "newer version"},
         {overwritten(kApplicationId, "ELSE"), "another program"},
         {overwritten(kSecondPage, std::string(64, '\x7f')), "Cannot use the database"},
         {sound.substr(0, sound.size() / 2), "Cannot use the database"},

@@ -8,6 +8,7 @@
 #include "engine/base/crypto.h"
 #include "engine/base/utf8.h"
 #include "server/account_limiter.h"
+#include "server/name_skeleton.h"
 #include "server/rules/cards.h"
 #include "server/rules/chests.h"
 #include "server/rules/wallet.h"
@@ -34,6 +35,19 @@ std::string CleanName(std::string_view typed) {
     return Engine::Utf8::Truncate(Brimvale::Text::Trim(Engine::Utf8::WithoutInvisibleMarks(typed)), kMaxNameCharacters);
 }
 
+/// The name as typed, unless it could pass for another player's, whose own it stays: then with a mark that no other
+/// player has, the number of this player's account.
+std::string DistinctName(Call& call, const std::string& typed) {
+    constexpr int kMostMarks = 8;
+    std::string name = typed;
+    for (int attempt = 0; call.Db.IsNameLookAlikeTaken(call.Player, NameSkeleton(name)); ++attempt) {
+        Require(attempt < kMostMarks, "NAME_TAKEN", "That name is taken. Choose another.");
+        name = attempt == 0 ? fmt::format("{} #{}", typed, call.Player.Id)
+                            : fmt::format("{} #{}-{}", typed, call.Player.Id, attempt);
+    }
+    return name;
+}
+
 Player CreatePlayer(Call& call, const std::string& deviceId) {
     AccountLimiter* limiter = call.ClientAddress.empty() ? nullptr : call.NewAccounts;
     Require(!limiter || limiter->Allows(call.ClientAddress, call.NowMs), "TOO_MANY_ACCOUNTS",
@@ -58,7 +72,7 @@ Json Authenticate(Call& call) {
 
     auto known = call.Db.FindByDevice(deviceId);
     call.Player = known ? std::move(*known) : CreatePlayer(call, deviceId);
-    if (!name.empty()) call.Player.Name = name;
+    if (!name.empty() && name != call.Player.Name) call.Player.Name = DistinctName(call, name);
     const std::string token = Engine::SecureRandomHex(kSessionTokenBytes);
     call.Db.AddSession(call.Player, token, call.NowMs);
 

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <thread>
 
+#include "server/name_skeleton.h"
+
 namespace Server {
 namespace {
 
@@ -86,11 +88,29 @@ CREATE INDEX error_logs_by_player ON error_logs (player);
 /// From the first version: sessions are timed, and error logs counted.
 constexpr const char* kUpgradeFromFirst = "ALTER TABLE sessions ADD COLUMN last_used_ms INTEGER";
 
+// What each name looks like, so that a name that could pass for another player's is found through the index.
+constexpr const char* kNameSkeletons = R"(
+ALTER TABLE players ADD COLUMN name_skeleton TEXT;  -- Null only until an upgrade has filled it.
+CREATE INDEX players_by_name_skeleton ON players (name_skeleton);
+)";
+
+void FillNameSkeletons(SQLite::Database& db) {
+    SQLite::Statement read(db, "SELECT id, name FROM players");
+    SQLite::Statement write(db, "UPDATE players SET name_skeleton = ? WHERE id = ?");
+    while (read.executeStep()) {
+        write.reset();
+        write.bind(1, NameSkeleton(read.getColumn(1).getString()));
+        write.bind(2, read.getColumn(0).getInt64());
+        write.exec();
+    }
+}
+
 /// Throws for a table, index, view or trigger that a database of that version should have and has not.
 void CheckObjects(SQLite::Database& db, int version) {
     SQLite::Database model(":memory:", SQLite::OPEN_READWRITE);
     model.exec(kTables);
     if (version > 1) model.exec(kErrorLogTotal);
+    if (version > 2) model.exec(kNameSkeletons);
     SQLite::Statement expected(model, "SELECT type, name FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%'");
     SQLite::Statement present(db, "SELECT count(*) FROM sqlite_schema WHERE type = ? AND name = ?");
     while (expected.executeStep()) {
@@ -141,11 +161,18 @@ void PrepareDatabase(SQLite::Database& db, const std::function<void()>& fill) {
     if (version == 0) {
         db.exec(kTables);
         db.exec(kErrorLogTotal);
+        db.exec(kNameSkeletons);
         db.exec(fmt::format("PRAGMA application_id = {}", kApplicationId));
         fill();
-    } else if (version == 1) {
-        db.exec(kUpgradeFromFirst);
-        db.exec(kErrorLogTotal);
+    } else {
+        if (version == 1) {
+            db.exec(kUpgradeFromFirst);
+            db.exec(kErrorLogTotal);
+        }
+        if (version <= 2) {
+            db.exec(kNameSkeletons);
+            FillNameSkeletons(db);
+        }
     }
     if (version != kSchemaVersion) db.exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
     transaction.commit();

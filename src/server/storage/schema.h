@@ -9,7 +9,7 @@ class Database;
 
 namespace Server {
 
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 /// A database that a newer version of the game has written, which this one must leave as it is.
 struct NewerDatabase : std::runtime_error {

@@ -9,6 +9,7 @@
 
 #include "engine/base/crypto.h"
 #include "engine/base/utf8.h"
+#include "server/name_skeleton.h"
 #include "server/storage/safekeeping.h"
 #include "server/storage/schema.h"
 
@@ -144,15 +145,23 @@ void Storage::MarkSessionUsed(const std::string& token, int64_t nowMs, int64_t g
 }
 
 void Storage::Insert(Player& player, const std::optional<std::string>& deviceId) {
-    Execute(*db, "INSERT INTO players (device_hash, name, score, state) VALUES (nullif(?, ''), ?, nullif(?, ?), ?)",
-            deviceId ? Engine::Sha256Hex(*deviceId) : "", player.Name, player.Score, Player::kUnranked,
-            player.StateText());
+    Execute(*db,
+            "INSERT INTO players (device_hash, name, name_skeleton, score, state) "
+            "VALUES (nullif(?, ''), ?, ?, nullif(?, ?), ?)",
+            deviceId ? Engine::Sha256Hex(*deviceId) : "", player.Name, NameSkeleton(player.Name), player.Score,
+            Player::kUnranked, player.StateText());
     player.Id = db->getLastInsertRowid();
 }
 
 void Storage::Save(const Player& player) {
-    Execute(*db, "UPDATE players SET name = ?, score = nullif(?, ?), state = ? WHERE id = ?", player.Name, player.Score,
-            Player::kUnranked, player.StateText(), player.Id);
+    Execute(*db, "UPDATE players SET name = ?, name_skeleton = ?, score = nullif(?, ?), state = ? WHERE id = ?",
+            player.Name, NameSkeleton(player.Name), player.Score, Player::kUnranked, player.StateText(), player.Id);
+}
+
+bool Storage::IsNameLookAlikeTaken(const Player& player, const std::string& skeleton) {
+    return !Select(*db, [](SQLite::Statement&) { return true; },
+                   "SELECT 1 FROM players WHERE name_skeleton = ? AND id != ? LIMIT 1", skeleton, player.Id)
+                .empty();
 }
 
 void Storage::Delete(const Player& player) {

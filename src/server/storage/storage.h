@@ -55,6 +55,8 @@ public:
     /// Sets the player's Id. Rivals have no device.
     void Insert(Player& player, const std::optional<std::string>& deviceId);
     void Save(const Player& player);
+    /// Whether a player other than this one, or a rival, has a name of that confusable skeleton.
+    bool IsNameLookAlikeTaken(const Player& player, const std::string& skeleton);
     void Delete(const Player& player);
 
     /// Ends the player's oldest session when there are too many.
