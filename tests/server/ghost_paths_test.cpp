@@ -129,9 +129,11 @@ protected:
             packets.push_back({.Float0 = std::fmod(course, 500.0f), .Float1 = 0.5f, .Input = kSampleInput});
         }
     }
-    void Fly(int16_t ticks, float speed) {
-        packets.push_back({.Float0 = speed, .Short = ticks});
-        packets.push_back({.Short = 2});
+    /// Along the road at that speed, or at that velocity, where -Z is up.
+    void Fly(int16_t ticks, float speed) { Fly(ticks, {speed, 0, 0}); }
+    void Fly(int16_t ticks, Brimvale::Math::Vector3 velocity, int16_t runUp = 2) {
+        packets.push_back({.Float0 = velocity.x, .Float1 = velocity.y, .Short = ticks});
+        packets.push_back({.Float0 = velocity.z, .Short = runUp});
     }
     std::string Judge() const {
         const PackedRecord record{
@@ -148,7 +150,7 @@ protected:
 };
 
 // 40 m a second is 3.33 m a sample.
-TEST_F(GhostPathTest, BelievesResetsAndAFinishInTheAirButNoHeadStartOrShortCut) {
+TEST_F(GhostPathTest, BelievesResetsHopsAndAFinishInTheAirButNoHeadStartShortCutOrEndlessFlight) {
     Drive(8, 408, 121);
     Drive(280, 1000, 217);  // Reset 128 m back, then over the line.
     EXPECT_EQ(Judge(), "");
@@ -170,6 +172,28 @@ TEST_F(GhostPathTest, BelievesResetsAndAFinishInTheAirButNoHeadStartOrShortCut) 
     Fly(5, 40);
     Drive(8, 1000, 299);
     EXPECT_THAT(Judge(), testing::HasSubstr("start on the road"));
+
+    // Flights that stand in for the race: ten seconds sideways, straight up or down, and a run-up of nine minutes.
+    const std::pair<std::function<void()>, const char*> flights[] = {
+        {[&] { Fly(600, {0, 45, 0}); }, "longer than any car falls"},
+        {[&] { Fly(600, {0, 0, -45}); }, "steeper than the road rises"},
+        {[&] { Fly(600, {0, 0, 45}); }, "longer than any car falls"},
+        {[&] { Fly(1, {40, 0, 0}, 32'000); }, "never makes"}};
+    for (const auto& [flight, refusal] : flights) {
+        packets.clear();
+        Drive(8, 500, 149);
+        flight();
+        Drive(500, 1000, 150);
+        EXPECT_THAT(Judge(), testing::HasSubstr(refusal));
+    }
+    // A hop off a crest, or a car on its roof for a few seconds, and one thrown up a little.
+    for (const Brimvale::Math::Vector3 velocity : {Brimvale::Math::Vector3{40, 0, 0}, Brimvale::Math::Vector3{40, 0, -9}}) {
+        packets.clear();
+        Drive(8, 500, 149);
+        Fly(200, velocity);
+        Drive(500, 1000, 150);
+        EXPECT_EQ(Judge(), "");
+    }
 
     // Every 12th sample of that race, each said to stand for 60 ticks: it lasts as long, and cuts every corner.
     packets.clear();

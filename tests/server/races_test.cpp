@@ -104,6 +104,7 @@ TEST_F(RacesTest, RefusesResultsThatNoCarCouldHaveDriven) {
         {"TOKENS", 0.5, {{"TOKEN_COUNT", 3}, {"TIMEMS", 0}}},                     // Only two lie within 172 m.
         {"TOKENS", 30, {{"TOKEN_COUNT", 41}}},                                    // Only 40 lie on the road.
         {"PAID", 30, {{"TOKEN_COUNT", 1}}},                                       // None lie on this one.
+        {"FREE", 600, {{"AIR_DISTANCE", 52'000}}},  // Its flat road has no jump: a hop carries a car 51 m at most.
         // Every figure as a run that never began would have it, before the countdown or the shortest run is over.
         {"TOKENS", -4.996, {{"TOKEN_COUNT", 0}, {"TIMEMS", 0}, {"STUNTPOINTS", 0}}},
         {"FAR", -2.1, {{"TIMEMS", 0}}},
@@ -137,7 +138,8 @@ TEST_F(RacesTest, RefusesResultsThatNoCarCouldHaveDriven) {
         {"TOKENS", -1.9, {{"TOKEN_COUNT", 0}, {"TIMEMS", 0}}},  // A reset ends it at once.
         {"JUMP", 600, {{"AIR_DISTANCE", 170'000}, {"TIMEMS", 0}}},
         {"TOKENS", 0.5, {{"TOKEN_COUNT", 2}, {"TIMEMS", 0}}},
-        {"TOKENS", 30, {{"TOKEN_COUNT", 40}}}};
+        {"TOKENS", 30, {{"TOKEN_COUNT", 40}}},
+        {"FREE", 600, {{"AIR_DISTANCE", 50'000}}}};
     for (const auto& [track, seconds, changes] : honest) {
         EXPECT_EQ(racedBy(track, seconds).Try("BATTLERESULT", RawClient::ResultData(track, changes)), "") << changes;
     }
@@ -188,6 +190,12 @@ TEST_F(RacesTest, TheShippedChallengesAndCardsPayOnlyForWhatTheRoadAllows) {
     EXPECT_EQ(claim("TRACK_MINUTEDASH", 0, with(challenge, {{"ROAD_DISTANCE", 6'800'000}})), "");
     EXPECT_EQ(claim("TRACK_SALTFLATS", 600, with(challenge, {{"ROAD_DISTANCE", 4'200'000}})), "IMPOSSIBLE_RESULT");
     EXPECT_EQ(claim("TRACK_SALTFLATS", 0, with(challenge, {{"ROAD_DISTANCE", 4'100'000}})), "");
+    // Freeway Fever has no ramp: from its steepest rise of 4.9°, and 7.9 m down to its lowest point with 5 m for a
+    // hop, no car flies further than 193 m of its road.
+    const Json race = {{"PLACEMENT", 1}, {"TIMEMS", 80'000}};
+    EXPECT_EQ(claim("TRACK_FREEWAYFEVER", 600, with(race, {{"AIR_DISTANCE", 1'000'000}})), "IMPOSSIBLE_RESULT");
+    EXPECT_EQ(claim("TRACK_FREEWAYFEVER", 0, with(race, {{"AIR_DISTANCE", 200'000}})), "IMPOSSIBLE_RESULT");
+    EXPECT_EQ(claim("TRACK_FREEWAYFEVER", 0, with(race, {{"AIR_DISTANCE", 190'000}})), "");
 }
 
 TEST_F(RacesTest, ARaceIsTimedFromItsFirstStartOrFromAClockThatWasSetBack) {

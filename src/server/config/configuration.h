@@ -62,6 +62,9 @@ struct TrackRules {
     int64_t Players = 1;                 ///< The field, the local racer included.
     std::vector<double> TokenDistances;  ///< Metres along the road to each token there is to collect, ascending.
     std::optional<Ramp> Jump;            ///< The ramp whose flight a jump track scores.
+    /// Of the whole road, as of a ramp that starts anywhere: its steepest rise, and from its highest point to its
+    /// lowest. A road without them is flat.
+    Ramp Hills;
     int64_t ScoredSeconds = 0;           ///< How long a distance run against the clock scores; 0 for one without.
 };
 

@@ -67,6 +67,12 @@ void ReadRoad(ObjectReader& entry, TrackRules& track) {
     }
     entry.Check(track.Jump.has_value() == (track.Type == TrackType::Jump), "ramp",
                 "must be given for a jump track, and only for one");
+    if (entry.Has("hills")) {
+        ObjectReader hills = entry.Object("hills");
+        track.Hills = {.PitchDegrees = hills.Number("pitch", 0, kSteepest),
+                       .Drop = hills.Number("drop", 0, static_cast<double>(kRoadLength.Max))};
+        hills.RejectUnknownKeys();
+    }
     track.ScoredSeconds = entry.Integer("scoredSeconds", {.Min = 1, .Max = kLongestRun}, 0);
     entry.Check(track.ScoredSeconds == 0 || track.Type == TrackType::Distance, "scoredSeconds",
                 "is only for a distance track");
@@ -96,7 +102,8 @@ TrackRules ReadTrack(ObjectReader& entry, const Configuration& config, std::set<
 
 Json SentForm(Json entry, const TrackRules& track) {
     for (const char* serverOnly :
-         {"subTracks", "chests", "thresholds", "lapLength", "laps", "players", "tokens", "ramp", "scoredSeconds"})
+         {"subTracks", "chests", "thresholds", "lapLength", "laps", "players", "tokens", "ramp", "hills",
+          "scoredSeconds"})
         entry.erase(serverOnly);
     entry["rewardIsCumulative"] = false;
     for (const int64_t threshold : track.Thresholds) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+
+#include "server/rules/result_checks.h"
 
 namespace Server {
 namespace {
@@ -16,6 +19,16 @@ constexpr int32_t kRecordedTicksPerSecond = 60;
 constexpr int32_t kRecordedTicksPerSample = 5;
 /// Metres by which a place to stand before the start may lie beside the grid's outermost slots.
 constexpr double kGridSideSlackMetres = 3;
+/// Metres a second squared, as the race pulls a car down; check-assets keeps it equal to the game's.
+constexpr double kGravity = kRaceGravity;
+/// Metres a second upwards that a take-off may have beyond the fastest car leaving the road's steepest rise, for a
+/// car thrown up by a kerb or another car.
+constexpr double kRiseSlackMetresPerSecond = 10;
+/// Metres that a car may fall below the road's lowest point: off its edge, before it is put back.
+constexpr double kFallSlackMetres = 25;
+/// Seconds that a stretch with no wheel on the road may last beyond a flight: a car on its roof or its side lies on
+/// the road for up to three seconds before it is put back on its wheels.
+constexpr double kGroundedSlackSeconds = 3.5;
 /// Metres by which a ghost may run ahead of the fastest car over any stretch of its race, or lie beyond an end of
 /// the road. Road distance is measured along the road's middle, so a car on the inside of a tight bend seems for a
 /// moment faster than it is, and lap lengths are kept to the metre. Honest ghosts use a few metres of it.
@@ -51,6 +64,30 @@ bool IsOnRoad(const InterpolationFrame& sample, double lap) {
 double Speed(const SimulationFrame& jump) {
     const auto& v = jump.StartVelocity;
     return std::sqrt(double{v.x} * v.x + double{v.y} * v.y + double{v.z} * v.z);
+}
+
+/// Why a stretch in the air could not be a car's, or null: it waits longer for its take-off than samples lie apart,
+/// leaves faster than any car or steeper than the road rises, or stays up longer than such a take-off would carry it
+/// over that road's highest and lowest points.
+const char* ImpossibleFlight(const SimulationFrame& jump, const GhostRoad& road) {
+    if (jump.PreTickCount > kRecordedTicksPerSample) return "The ghost waits for a take-off that it never makes.";
+    if (Speed(jump) > road.FastestMetresPerSecond) return "The ghost takes off faster than any car.";
+    const Ramp& hills = road.Road.Hills;
+    double pitch = hills.PitchDegrees;
+    double drop = hills.Drop;
+    if (road.Road.Jump) {
+        pitch = std::max(pitch, road.Road.Jump->PitchDegrees);
+        drop = std::max(drop, road.Road.Jump->Drop);
+    }
+    // The race's up is -Z.
+    const double rise = -double{jump.StartVelocity.z};
+    const double steepest = road.FastestMetresPerSecond * std::sin(pitch * std::numbers::pi / 180);
+    if (rise > steepest + kRiseSlackMetresPerSecond) return "The ghost takes off steeper than the road rises.";
+    const double fall = drop + kFallSlackMetres;
+    const double flight = (rise + std::sqrt(rise * rise + 2 * kGravity * fall)) / kGravity;
+    const double seconds = static_cast<double>(std::max<int16_t>(jump.TickCount, 0) + 1) / kTicksPerSecond;
+    if (seconds > flight + kGroundedSlackSeconds) return "The ghost stays in the air longer than any car falls.";
+    return nullptr;
 }
 
 }  // namespace
@@ -91,7 +128,7 @@ const char* ImpossibleGhostPath(const Brimvale::CheckedRecord& record, const Gho
     double leastLead = 0;  // Of the course over how far the fastest car gets in the same ticks.
     for (const Brimvale::RecordFrame& frame : record.Frames) {
         if (const auto* jump = std::get_if<SimulationFrame>(&frame)) {
-            if (Speed(*jump) > road.FastestMetresPerSecond) return "The ghost takes off faster than any car.";
+            if (const char* impossible = ImpossibleFlight(*jump, road)) return impossible;
             continue;
         }
         const auto& sample = std::get<InterpolationFrame>(frame);

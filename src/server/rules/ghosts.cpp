@@ -37,16 +37,16 @@ bool ServesGhosts(const TrackRules& track) {
 /// Up to that many of other players' ghosts, one a player, drawn among those nearest the player's own pace on the
 /// road, or among all when there is none yet, fastest first.
 std::vector<Ghost> DrawOthers(Call& call, const std::string& road, std::optional<int64_t> paceMs, size_t count) {
-    std::vector<Ghost> pool = call.Db.GhostsOfOthers(call.Player, road, kGhostPool);
+    std::vector<Storage::GhostTime> pool = call.Db.GhostTimesOfOthers(call.Player, road, kGhostPool);
     if (paceMs) {
-        const auto distance = [&](const Ghost& ghost) { return std::abs(ghost.TimeMs - *paceMs); };
+        const auto distance = [&](const Storage::GhostTime& ghost) { return std::abs(ghost.TimeMs - *paceMs); };
         std::ranges::stable_sort(pool, {}, distance);
         pool.resize(std::min(pool.size(), kNearestPaces));
     }
     std::vector<Ghost> drawn;
     while (drawn.size() < count && !pool.empty()) {
         const auto at = static_cast<std::ptrdiff_t>(call.Random.Next() % pool.size());
-        drawn.push_back(std::move(pool[static_cast<size_t>(at)]));
+        if (auto ghost = call.Db.GhostById(pool[static_cast<size_t>(at)].Id)) drawn.push_back(std::move(*ghost));
         pool.erase(pool.begin() + at);
     }
     std::ranges::sort(drawn, {}, &Ghost::TimeMs);

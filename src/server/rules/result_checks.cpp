@@ -13,6 +13,8 @@ constexpr double kMillimetresPerMetre = 1000;
 constexpr double kMsPerSecond = 1000;
 /// Metres that a flight may carry beyond its estimate, for a car that bounces off the lip or lands on its nose.
 constexpr double kFlightMarginMetres = 10;
+/// Metres that a car may fall below a road's lowest point while it flies: a hop off a kerb or a bump, on a flat road.
+constexpr double kHopMetres = 5;
 /// Over the stunt points that the best driving earns in a second, in a car of the highest level: for a player who
 /// flips and drifts more than any computer driver.
 constexpr double kStuntPointsMargin = 2;
@@ -100,6 +102,12 @@ void CheckDistances(const Call& call, const TrackRules& track, const TrackRules&
         Require(Metres(outcome.AirDistance) <=
                     LongestFlight(*road.Jump, bounds.TakeOff, static_cast<double>(road.LapLength)),
                 "IMPOSSIBLE_RESULT", "The result claims a jump longer than any car could fly from that ramp.");
+    } else {
+        // Without a ramp, a car flies only from the road's own rises, and falls little further than its lowest point.
+        Ramp hills = road.Hills;
+        hills.Drop += kHopMetres;
+        Require(Metres(outcome.AirDistance) <= LongestFlight(hills, bounds.TakeOff, static_cast<double>(road.LapLength)),
+                "IMPOSSIBLE_RESULT", "The result claims a flight longer than any car could make on that road.");
     }
     Require(outcome.Tokens <= TokensWithin(road, bounds.Reach), "IMPOSSIBLE_RESULT",
             "The result claims more tokens than a car could have reached in the time since the race started.");

@@ -190,11 +190,19 @@ std::vector<Player> Storage::TopPlayers(int count) {
                   count);
 }
 
-std::vector<Ghost> Storage::GhostsOfOthers(const Player& player, const std::string& road, int count) {
-    return Select(*db, ReadGhost,
-                  "SELECT name, ghosts.* FROM ghosts JOIN players ON players.id = player "
-                  "WHERE road = ? AND version = ? AND player != ? ORDER BY ghosts.id DESC LIMIT ?",
-                  road, Ghost::kRecorderVersion, player.Id, count);
+std::vector<Storage::GhostTime> Storage::GhostTimesOfOthers(const Player& player, const std::string& road,
+                                                             int newest) {
+    const auto read = [](SQLite::Statement& row) {
+        return GhostTime{.Id = row.getColumn(0).getInt64(), .TimeMs = row.getColumn(1).getInt64()};
+    };
+    return Select(*db, read,
+                  "SELECT id, time_ms FROM ghosts WHERE road = ? AND version = ? AND player != ? ORDER BY id DESC LIMIT ?",
+                  road, Ghost::kRecorderVersion, player.Id, newest);
+}
+
+std::optional<Ghost> Storage::GhostById(int64_t id) {
+    return First(Select(*db, ReadGhost,
+                        "SELECT name, ghosts.* FROM ghosts JOIN players ON players.id = player WHERE ghosts.id = ?", id));
 }
 
 std::optional<Ghost> Storage::GhostOf(const Player& player, const std::string& road) {

@@ -67,8 +67,14 @@ public:
     int64_t RankedCount();
     std::vector<Player> TopPlayers(int count);
 
-    /// The newest ghosts that other players have left on a road.
-    std::vector<Ghost> GhostsOfOthers(const Player& player, const std::string& road, int count);
+    /// Of a ghost, what choosing it among others takes, without its recording.
+    struct GhostTime {
+        int64_t Id = 0;
+        int64_t TimeMs = 0;
+    };
+    /// Of the newest ghosts that other players have left on a road, one each.
+    std::vector<GhostTime> GhostTimesOfOthers(const Player& player, const std::string& road, int newest);
+    std::optional<Ghost> GhostById(int64_t id);
     std::optional<Ghost> GhostOf(const Player& player, const std::string& road);
     void ReplaceGhost(const Player& player, const std::string& road, const Ghost& ghost);
 

@@ -90,6 +90,22 @@ std::optional<Server::Ramp> RampOf(std::span<const RoadPiece> road) {
     return ramp;
 }
 
+/// The steepest rise of the whole road and the drop from its highest point to its lowest, as the backend keeps them.
+Server::Ramp HillsOf(std::span<const RoadPiece> road) {
+    Server::Ramp hills;
+    float highest = -INFINITY;
+    float lowest = INFINITY;
+    for (const RoadPiece& piece : road) {
+        if (piece.NonCollidableTrack) continue;
+        const double rise = Math::Vector3::Dot(piece.Road.normalized(), WorldConfig.Up);
+        hills.PitchDegrees = std::max(hills.PitchDegrees, std::asin(std::clamp(rise, -1.0, 1.0)) * kDegrees);
+        highest = std::max({highest, HeightOf(piece.Road.start), HeightOf(piece.Road.end)});
+        lowest = std::min({lowest, HeightOf(piece.Road.start), HeightOf(piece.Road.end)});
+    }
+    if (lowest <= highest) hills.Drop = highest - lowest;
+    return hills;
+}
+
 bool IsAction(char c) {
     return c == '@' || c == 'A' || c == 'C' || c == 'E' || c == 'K';
 }
@@ -254,6 +270,13 @@ void CheckRoadFigures(const Server::TrackRules& track, const TrackConfiguration&
     if (ramp.has_value() != track.Jump.has_value() || (ramp && !near(*ramp, *track.Jump))) {
         problems.Add("backend/tracks.json", field + "ramp",
                      fmt::format("is {}, but the game's is {}", describe(track.Jump), describe(ramp)));
+    }
+    const Server::Ramp hills = HillsOf(road.Pieces);
+    if (std::abs(hills.PitchDegrees - track.Hills.PitchDegrees) > kPlaceSlack ||
+        std::abs(hills.Drop - track.Hills.Drop) > kPlaceSlack) {
+        problems.Add("backend/tracks.json", field + "hills",
+                     fmt::format(R"(are {{"pitch": {:.1f}, "drop": {:.1f}}}, but the game's are {{"pitch": {:.1f}, "drop": {:.1f}}})",
+                                 track.Hills.PitchDegrees, track.Hills.Drop, hills.PitchDegrees, hills.Drop));
     }
 }
 
