@@ -4,6 +4,8 @@
 #include <chrono>
 
 #include "server/backend.h"
+#include "server/name_skeleton.h"
+#include "server/rules/ghosts.h"
 #include "server/rules/ghost_paths.h"
 #include "server/rules/result_checks.h"
 #include "support/temp_folder.h"
@@ -117,10 +119,11 @@ void ServerResultChecks(benchmark::State& state) {
             const std::string road = track.SubTracks.empty() ? track.ShortCode : track.SubTracks.front();
             const Server::Race started{.Track = track.ShortCode, .Road = road, .StartedMs = kStartedMs};
             const bool race = track.Type == Server::TrackType::Normal;
+            const Server::TrackRules& raced = *Server::Find(config.Tracks, road);
             const Server::RaceOutcome outcome{.Track = track.ShortCode,
                                               .TimeMs = race ? 80'000 : 0,
                                               .AirDistance = 60'000,
-                                              .RoadDistance = 1'500'000,
+                                              .RoadDistance = std::min<int64_t>(1'500'000, raced.LapLength * 1000),
                                               .Tokens = std::ssize(track.TokenDistances) / 2,
                                               .StuntPoints = 2'000};
             const auto start = std::chrono::steady_clock::now();
@@ -169,5 +172,77 @@ void BackendGhostCheck(benchmark::State& state) {
     state.SetLabel("target: p99 under 1 ms a ghost, none refused");
 }
 BENCHMARK(BackendGhostCheck)->Unit(benchmark::kMillisecond);
+
+double P99(std::vector<double>& times) {
+    std::ranges::sort(times);
+    return times[std::min(times.size() - 1, static_cast<size_t>(0.99 * static_cast<double>(times.size())))];
+}
+
+/// Whether a new name could pass for one of a crowd's, as a sign-in with a name asks: its skeleton, then the index.
+void BackendNameCheck(benchmark::State& state) {
+    const Testing::TempFolder folder;
+    std::vector<Server::Rival> crowd(kPlayers);
+    for (size_t at = 0; at < crowd.size(); ++at) crowd[at].Name = "Rival" + std::to_string(at);
+    Server::Storage db(folder / "backend.db", crowd);
+    Server::Player newcomer;
+    newcomer.Id = -1;
+    std::vector<double> microseconds;
+    int taken = 0;
+    int64_t number = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        // Every other name is a look-alike of a rival's, with a Cyrillic "а".
+        ++number;
+        const std::string name = (number % 2 ? "Rival" : "Riv\u0430l") + std::to_string(number * 7919 % kPlayers);
+        const auto start = std::chrono::steady_clock::now();
+        taken += db.IsNameLookAlikeTaken(newcomer, Server::NameSkeleton(name));
+        microseconds.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["p99_us"] = P99(microseconds);
+    state.counters["taken"] = taken;
+    state.SetLabel("target: p99 under 1000 us, every name taken");
+}
+BENCHMARK(BackendNameCheck)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+/// The ghosts that a race meets on a road that two hundred players have raced.
+void BackendGhostDraw(benchmark::State& state) {
+    constexpr int kGhosts = 200;
+    const auto config = Server::Configuration::Load(Server::Configuration::DefaultFolder());
+    const std::string road = config.SeedGhosts.begin()->first;
+    const Server::Ghost& seed = config.SeedGhosts.begin()->second.front();
+    const Testing::TempFolder folder;
+    Server::Storage db(folder / "backend.db", {});
+    for (int at = 0; at <= kGhosts; ++at) {
+        Server::Player player;
+        player.Name = "Racer" + std::to_string(at);
+        db.Insert(player, "a-device-for-benchmarks-" + std::to_string(at));
+        Server::Ghost ghost = seed;
+        ghost.TimeMs += at * 100;
+        db.ReplaceGhost(player, road, ghost);
+    }
+    Engine::Random random(1);
+    const std::string storeKey;
+    const Server::BackendOptions options;
+    const Json data = Json::object();
+    Server::Player player = *db.FindByDevice("a-device-for-benchmarks-100");
+    Server::Call call{.Config = config,
+                      .Options = options,
+                      .Db = db,
+                      .Random = random,
+                      .StoreKey = storeKey,
+                      .NowMs = 0,
+                      .Data = Server::ObjectReader(data, ""),
+                      .Player = player};
+    std::vector<double> microseconds;
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(Server::OpponentGhosts(call, road));
+        microseconds.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["p99_us"] = P99(microseconds);
+    state.SetLabel("target: p99 under 1000 us");
+}
+BENCHMARK(BackendGhostDraw)->Iterations(500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -166,6 +166,7 @@ TEST_P(HonestRacesOnTrack, AreAcceptedWithTheirFullPrizeAndCountOnTheCards) {
     double mostPerSecond = 0;
     Speeds speeds;
     int64_t stuntPoints = 0;
+    double mostAir = 0;
     int races = 0;
     for (const Server::CarRules& car : config.Cars) {
         for (const Autopilot::Style style : {Autopilot::Style::Computer, Autopilot::Style::Throttle}) {
@@ -184,6 +185,7 @@ TEST_P(HonestRacesOnTrack, AreAcceptedWithTheirFullPrizeAndCountOnTheCards) {
 
             ++races;
             stuntPoints += report.Result.StuntPoints;
+            mostAir = std::max<double>(mostAir, report.Result.AirRoadDistance);
             constexpr int kCountdownTicks = 300;
             const double seconds = (report.Ticks - kCountdownTicks) / kTicksPerSecond;
             const double levelled = static_cast<double>(report.Result.StuntPoints) / config.Stunts.LevelMultiplier;
@@ -222,7 +224,7 @@ TEST_P(HonestRacesOnTrack, AreAcceptedWithTheirFullPrizeAndCountOnTheCards) {
     std::cout << races << " honest races accepted on " << id << "; the best earned " << mostPerSecond
               << " stunt points a second at the first level; of the fastest car's top speed, a car reached "
               << speeds.OnRoad << " on the road and took off at " << speeds.InAir << ", covered " << speeds.Stretch
-              << " over a stretch and " << speeds.FromStart << " from the start\n";
+              << " over a stretch and " << speeds.FromStart << " from the start; the longest flight " << mostAir << " m\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTrack, HonestRacesOnTrack, testing::ValuesIn(ShippedTrackIDs()),
