@@ -5,8 +5,8 @@
 
 #include "server/backend.h"
 #include "server/name_skeleton.h"
-#include "server/rules/ghosts.h"
 #include "server/rules/ghost_paths.h"
+#include "server/rules/ghosts.h"
 #include "server/rules/result_checks.h"
 #include "support/temp_folder.h"
 

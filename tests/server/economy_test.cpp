@@ -72,15 +72,14 @@ TEST_F(EconomyTest, ANameThatCouldPassForAnothersIsMarked) {
     const auto renamed = [&](const std::string& typed) {
         return cy.Ask("AUTHENTICATE", {{"deviceId", "the-secret-device-of-Cy"}, {"displayName", typed}});
     };
-    const std::pair<const char*, bool> names[] = {
-        {"Bob", true},          // Letter for letter.
-        {"Вob", true},     // A Cyrillic capital Ve.
-        {"Bоb", true},     // A Cyrillic small o.
-        {"High", true},         // A rival's.
-        {"Hіgh", true},    // With a Cyrillic dotted i.
-        {"Bobby", false},       //
-        {"bob", false},         // Another case reads as another name.
-        {"Cy", false}};         // Its own.
+    const std::pair<const char*, bool> names[] = {{"Bob", true},     // Letter for letter.
+                                                  {"Вob", true},     // A Cyrillic capital Ve.
+                                                  {"Bоb", true},     // A Cyrillic small o.
+                                                  {"High", true},    // A rival's.
+                                                  {"Hіgh", true},    // With a Cyrillic dotted i.
+                                                  {"Bobby", false},  //
+                                                  {"bob", false},    // Another case reads as another name.
+                                                  {"Cy", false}};    // Its own.
     for (const auto& [typed, marked] : names) {
         SCOPED_TRACE(typed);
         const Json signedIn = renamed(typed);

@@ -174,20 +174,25 @@ TEST_F(GhostPathTest, BelievesResetsHopsAndAFinishInTheAirButNoHeadStartShortCut
     EXPECT_THAT(Judge(), testing::HasSubstr("start on the road"));
 
     // Flights that stand in for the race: ten seconds sideways, straight up or down, and a run-up of nine minutes.
-    const std::pair<std::function<void()>, const char*> flights[] = {
-        {[&] { Fly(600, {0, 45, 0}); }, "longer than any car falls"},
-        {[&] { Fly(600, {0, 0, -45}); }, "steeper than the road rises"},
-        {[&] { Fly(600, {0, 0, 45}); }, "longer than any car falls"},
-        {[&] { Fly(1, {40, 0, 0}, 32'000); }, "never makes"}};
-    for (const auto& [flight, refusal] : flights) {
+    using Brimvale::Math::Vector3;
+    const struct {
+        int16_t Ticks;
+        Vector3 Velocity;
+        int16_t RunUp;
+        const char* Refusal;
+    } flights[] = {{600, {0, 45, 0}, 2, "longer than any car falls"},
+                   {600, {0, 0, -45}, 2, "steeper than the road rises"},
+                   {600, {0, 0, 45}, 2, "longer than any car falls"},
+                   {1, {40, 0, 0}, 32'000, "never makes"}};
+    for (const auto& [ticks, velocity, runUp, refusal] : flights) {
         packets.clear();
         Drive(8, 500, 149);
-        flight();
+        Fly(ticks, velocity, runUp);
         Drive(500, 1000, 150);
         EXPECT_THAT(Judge(), testing::HasSubstr(refusal));
     }
     // A hop off a crest, or a car on its roof for a few seconds, and one thrown up a little.
-    for (const Brimvale::Math::Vector3 velocity : {Brimvale::Math::Vector3{40, 0, 0}, Brimvale::Math::Vector3{40, 0, -9}}) {
+    for (const Vector3 velocity : {Vector3{40, 0, 0}, Vector3{40, 0, -9}}) {
         packets.clear();
         Drive(8, 500, 149);
         Fly(200, velocity);
@@ -208,7 +213,8 @@ TEST(GhostGrid, ReachesAsFarAndAsWideAsTheGamesGrid) {
         for (const auto& slot : Brimvale::FreeStartingPositions(players, {})) furthest = std::max(furthest, slot.y);
         EXPECT_NEAR(Server::GridDepth(players), furthest, 1e-3) << players;
         float widest = 0;
-        for (const auto& slot : Brimvale::FreeStartingPositions(players, {})) widest = std::max(widest, std::abs(slot.x));
+        for (const auto& slot : Brimvale::FreeStartingPositions(players, {}))
+            widest = std::max(widest, std::abs(slot.x));
         EXPECT_NEAR(Server::GridHalfWidth(players), widest, 1e-3) << players;
     }
 }

@@ -224,7 +224,8 @@ TEST_P(HonestRacesOnTrack, AreAcceptedWithTheirFullPrizeAndCountOnTheCards) {
     std::cout << races << " honest races accepted on " << id << "; the best earned " << mostPerSecond
               << " stunt points a second at the first level; of the fastest car's top speed, a car reached "
               << speeds.OnRoad << " on the road and took off at " << speeds.InAir << ", covered " << speeds.Stretch
-              << " over a stretch and " << speeds.FromStart << " from the start; the longest flight " << mostAir << " m\n";
+              << " over a stretch and " << speeds.FromStart << " from the start; the longest flight " << mostAir
+              << " m\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTrack, HonestRacesOnTrack, testing::ValuesIn(ShippedTrackIDs()),

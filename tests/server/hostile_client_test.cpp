@@ -120,9 +120,11 @@ TEST_F(HostileClientTest, TurnsAwayWhatIsNotARequestForTheBackend) {
         // A front end that ends a line at a bare LF, or at a control character, would see another request in the body.
         {RawPost(json + "Transfer-Encoding: chunked\r\n", "1c;x=\"\n\"\r\n" + justRight + "\r\n" + smuggled), 400,
          "chunk line"},
-        {RawPost(json + "Transfer-Encoding: chunked\r\n", "1c;x=\"\n" + smuggled + "\"\r\n" + justRight + "\r\n0\r\n\r\n"),
+        {RawPost(json + "Transfer-Encoding: chunked\r\n",
+                 "1c;x=\"\n" + smuggled + "\"\r\n" + justRight + "\r\n0\r\n\r\n"),
          400, "chunk line"},
-        {RawPost(json + "Transfer-Encoding: chunked\r\n", std::string("1c;x=\"\0\"\r\n", 10) + justRight + "\r\n0\r\n\r\n"),
+        {RawPost(json + "Transfer-Encoding: chunked\r\n",
+                 std::string("1c;x=\"\0\"\r\n", 10) + justRight + "\r\n0\r\n\r\n"),
          400, "chunk line"},
         {RawPost(json + "Transfer-Encoding: chunked\r\n", "1c;x=\"\x7f\"\r\n" + justRight + "\r\n0\r\n\r\n"), 400,
          "chunk line"},

@@ -372,8 +372,9 @@ TEST_F(RacesTest, OnlyARaceLeavesAGhostOfACarAtOneOfItsLevels) {
     EXPECT_EQ(ann.Try("BATTLEGHOSTRESULT", ghost), "");
 
     SQLite::Database((folder / "backend.db").string(), SQLite::OPEN_READWRITE)
-        .exec("INSERT INTO ghosts (player, road, version, car, car_level, time_ms, recording) "
-              "SELECT player, 'JUMP', version, car, car_level, time_ms, recording FROM ghosts");
+        .exec(
+            "INSERT INTO ghosts (player, road, version, car, car_level, time_ms, recording) "
+            "SELECT player, 'JUMP', version, car, car_level, time_ms, recording FROM ghosts");
     const RawClient bob = SignIn("Bob");
     EXPECT_TRUE(bob.Do("STARTBATTLE", RawClient::StartData("JUMP"))["ghosts"].empty());
     EXPECT_EQ(bob.Do("STARTBATTLE", RawClient::StartData("FREE"))["ghosts"].size(), 1U);

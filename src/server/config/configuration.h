@@ -65,7 +65,7 @@ struct TrackRules {
     /// Of the whole road, as of a ramp that starts anywhere: its steepest rise, and from its highest point to its
     /// lowest. A road without them is flat.
     Ramp Hills;
-    int64_t ScoredSeconds = 0;           ///< How long a distance run against the clock scores; 0 for one without.
+    int64_t ScoredSeconds = 0;  ///< How long a distance run against the clock scores; 0 for one without.
 };
 
 struct CarRules {

@@ -101,9 +101,8 @@ TrackRules ReadTrack(ObjectReader& entry, const Configuration& config, std::set<
 }
 
 Json SentForm(Json entry, const TrackRules& track) {
-    for (const char* serverOnly :
-         {"subTracks", "chests", "thresholds", "lapLength", "laps", "players", "tokens", "ramp", "hills",
-          "scoredSeconds"})
+    for (const char* serverOnly : {"subTracks", "chests", "thresholds", "lapLength", "laps", "players", "tokens",
+                                   "ramp", "hills", "scoredSeconds"})
         entry.erase(serverOnly);
     entry["rewardIsCumulative"] = false;
     for (const int64_t threshold : track.Thresholds) {

@@ -196,9 +196,8 @@ asio::awaitable<bool> Answer(Stream& stream, beast::flat_buffer& buffer,
     if (!error) co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
     // The trailer's fields follow the header's.
     const auto holdsForbidden = [](const auto& field) { return HoldsForbidden(field.value()); };
-    forbiddenInLine = forbiddenInLine ||
-                      (!error && std::any_of(std::next(parser.get().begin(), headerFields), parser.get().end(),
-                                             holdsForbidden));
+    forbiddenInLine = forbiddenInLine || (!error && std::any_of(std::next(parser.get().begin(), headerFields),
+                                                                parser.get().end(), holdsForbidden));
     if (forbiddenInLine) {
         error = http::error::bad_chunk_extension;
         verdict = Refusal(http::status::bad_request, "A chunk line or a trailer field holds a control character.");

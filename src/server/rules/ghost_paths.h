@@ -14,8 +14,8 @@ struct GhostRoad {
 
 /// Why no car could have driven the record's path on that road, or null when one could: a step along the road faster
 /// than the fastest car, a place off the road's width and margin, a car held far above or below the road, a take-off
-/// faster than any car, a start away from the grid, samples kept otherwise than the game's recorder keeps them, or on a race an end away from the finish of its laps. A step back,
-/// as a reset makes, is believed.
+/// faster than any car, a start away from the grid, samples kept otherwise than the game's recorder keeps them, or on a
+/// race an end away from the finish of its laps. A step back, as a reset makes, is believed.
 const char* ImpossibleGhostPath(const Brimvale::CheckedRecord& record, const GhostRoad& road);
 
 /// How far past the start line the grid of that many racers reaches, in metres.

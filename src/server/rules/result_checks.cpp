@@ -106,8 +106,9 @@ void CheckDistances(const Call& call, const TrackRules& track, const TrackRules&
         // Without a ramp, a car flies only from the road's own rises, and falls little further than its lowest point.
         Ramp hills = road.Hills;
         hills.Drop += kHopMetres;
-        Require(Metres(outcome.AirDistance) <= LongestFlight(hills, bounds.TakeOff, static_cast<double>(road.LapLength)),
-                "IMPOSSIBLE_RESULT", "The result claims a flight longer than any car could make on that road.");
+        Require(
+            Metres(outcome.AirDistance) <= LongestFlight(hills, bounds.TakeOff, static_cast<double>(road.LapLength)),
+            "IMPOSSIBLE_RESULT", "The result claims a flight longer than any car could make on that road.");
     }
     Require(outcome.Tokens <= TokensWithin(road, bounds.Reach), "IMPOSSIBLE_RESULT",
             "The result claims more tokens than a car could have reached in the time since the race started.");

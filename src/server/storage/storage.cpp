@@ -159,8 +159,9 @@ void Storage::Save(const Player& player) {
 }
 
 bool Storage::IsNameLookAlikeTaken(const Player& player, const std::string& skeleton) {
-    return !Select(*db, [](SQLite::Statement&) { return true; },
-                   "SELECT 1 FROM players WHERE name_skeleton = ? AND id != ? LIMIT 1", skeleton, player.Id)
+    return !Select(
+                *db, [](SQLite::Statement&) { return true; },
+                "SELECT 1 FROM players WHERE name_skeleton = ? AND id != ? LIMIT 1", skeleton, player.Id)
                 .empty();
 }
 
@@ -190,19 +191,20 @@ std::vector<Player> Storage::TopPlayers(int count) {
                   count);
 }
 
-std::vector<Storage::GhostTime> Storage::GhostTimesOfOthers(const Player& player, const std::string& road,
-                                                             int newest) {
+std::vector<Storage::GhostTime> Storage::GhostTimesOfOthers(const Player& player, const std::string& road, int newest) {
     const auto read = [](SQLite::Statement& row) {
         return GhostTime{.Id = row.getColumn(0).getInt64(), .TimeMs = row.getColumn(1).getInt64()};
     };
-    return Select(*db, read,
-                  "SELECT id, time_ms FROM ghosts WHERE road = ? AND version = ? AND player != ? ORDER BY id DESC LIMIT ?",
-                  road, Ghost::kRecorderVersion, player.Id, newest);
+    return Select(
+        *db, read,
+        "SELECT id, time_ms FROM ghosts WHERE road = ? AND version = ? AND player != ? ORDER BY id DESC LIMIT ?", road,
+        Ghost::kRecorderVersion, player.Id, newest);
 }
 
 std::optional<Ghost> Storage::GhostById(int64_t id) {
     return First(Select(*db, ReadGhost,
-                        "SELECT name, ghosts.* FROM ghosts JOIN players ON players.id = player WHERE ghosts.id = ?", id));
+                        "SELECT name, ghosts.* FROM ghosts JOIN players ON players.id = player WHERE ghosts.id = ?",
+                        id));
 }
 
 std::optional<Ghost> Storage::GhostOf(const Player& player, const std::string& road) {

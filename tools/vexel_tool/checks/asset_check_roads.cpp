@@ -274,9 +274,11 @@ void CheckRoadFigures(const Server::TrackRules& track, const TrackConfiguration&
     const Server::Ramp hills = HillsOf(road.Pieces);
     if (std::abs(hills.PitchDegrees - track.Hills.PitchDegrees) > kPlaceSlack ||
         std::abs(hills.Drop - track.Hills.Drop) > kPlaceSlack) {
-        problems.Add("backend/tracks.json", field + "hills",
-                     fmt::format(R"(are {{"pitch": {:.1f}, "drop": {:.1f}}}, but the game's are {{"pitch": {:.1f}, "drop": {:.1f}}})",
-                                 track.Hills.PitchDegrees, track.Hills.Drop, hills.PitchDegrees, hills.Drop));
+        problems.Add(
+            "backend/tracks.json", field + "hills",
+            fmt::format(
+                R"(are {{"pitch": {:.1f}, "drop": {:.1f}}}, but the game's are {{"pitch": {:.1f}, "drop": {:.1f}}})",
+                track.Hills.PitchDegrees, track.Hills.Drop, hills.PitchDegrees, hills.Drop));
     }
 }
 
