@@ -191,6 +191,12 @@ TEST_F(GhostPathTest, BelievesResetsHopsAndAFinishInTheAirButNoHeadStartShortCut
         Drive(500, 1000, 150);
         EXPECT_THAT(Judge(), testing::HasSubstr(refusal));
     }
+    // Flights one after another, each within its bounds, would keep a ghost off the road for as long as it liked.
+    packets.clear();
+    Drive(8, 500, 149);
+    for (int flight = 0; flight < 3; ++flight) Fly(200, 40);
+    Drive(500, 1000, 150);
+    EXPECT_THAT(Judge(), testing::HasSubstr("without landing"));
     // A hop off a crest, or a car on its roof for a few seconds, and one thrown up a little.
     for (const Vector3 velocity : {Vector3{40, 0, 0}, Vector3{40, 0, -9}}) {
         packets.clear();

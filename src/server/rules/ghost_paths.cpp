@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "server/rules/result_checks.h"
 
@@ -126,11 +127,15 @@ const char* ImpossibleGhostPath(const Brimvale::CheckedRecord& record, const Gho
     double course = 0;     // Metres from the line, over every lap.
     double distance = 0;   // Within the lap, at the last sample.
     double leastLead = 0;  // Of the course over how far the fastest car gets in the same ticks.
+    // A car lands before it takes off again, and the recorder keeps a sample of its landing.
+    bool flew = false;  // Since the last sample.
     for (const Brimvale::RecordFrame& frame : record.Frames) {
         if (const auto* jump = std::get_if<SimulationFrame>(&frame)) {
+            if (std::exchange(flew, true)) return "The ghost takes off again without landing.";
             if (const char* impossible = ImpossibleFlight(*jump, road)) return impossible;
             continue;
         }
+        flew = false;
         const auto& sample = std::get<InterpolationFrame>(frame);
         if (!IsOnRoad(sample, lap)) return "The ghost leaves the road.";
         const int64_t tick = ticks[taken];
