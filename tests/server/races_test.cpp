@@ -413,8 +413,9 @@ TEST_F(RacesTest, NoHandfulOfAccountsDecidesWhomARoadShows) {
     const RawClient newcomer = SignIn("New");
     int forged = 0;
     for (int race = 0; race < 60; ++race) {
-        for (const Json& ghost : newcomer.Do("STARTBATTLE", RawClient::StartData("FREE"))["ghosts"])
-            forged += ghost["timeMS"] == 17500;
+        const Json offered = newcomer.Do("STARTBATTLE", RawClient::StartData("FREE"))["ghosts"];
+        forged += static_cast<int>(
+            std::ranges::count(offered, Json(17500), [](const Json& ghost) { return ghost["timeMS"]; }));
     }
     EXPECT_LT(forged, 30) << "three of 23 ghosts, two drawn a race: about 16 in 60 races";
 }
