@@ -114,6 +114,7 @@ GameHost::GameHost(const GameHostOptions& options) : dataFolder(options.DataFold
     const bool runsInRealTime = options.Application.Display == Engine::DisplayMode::Window;
     const Engine::IClock& clock = runsInRealTime ? Engine::Clock() : application.SimulatedClock();
     online.Services = MakeOnlineServices({.BackendUrl = options.BackendUrl,
+                                          .TrustedCertificates = options.TrustedCertificates,
                                           .Lockstep = !runsInRealTime,
                                           .Clock = &clock,
                                           .StarterCars = options.StarterCars});

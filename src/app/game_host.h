@@ -22,6 +22,7 @@ struct GameHostOptions {
     Engine::ApplicationOptions Application{};
     std::filesystem::path DataFolder{};  ///< Empty uses a temporary one.
     std::string BackendUrl{};            ///< Empty embeds the backend.
+    std::string TrustedCertificates{};   ///< A PEM file that the served backend's certificate is checked against.
     std::uint64_t Seed = 1;
     bool Presentation = true;  ///< Without it there are no screens, and no track events either.
     /// Cars that a new player of the embedded backend owns from the start, beside the starter car, so that a tool can

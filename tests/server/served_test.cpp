@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/base/http_client.h"
+#include "sdk/backend/backend_message.h"
 #include "sdk/backend/http_backend_host.h"
 #include "server/http_server.h"
 #include "support/loopback_client.h"
@@ -66,7 +67,14 @@ TEST_F(ServedTest, SpeaksHttpsOnlyToThoseWhoTrustItsCertificate) {
     MakeCertificate(folder.Path());
     const Server::HttpServer server(*backend, {.Certificate = certificate, .PrivateKey = key});
     EXPECT_EQ(RawClient(Over(Sdk::HttpBackendHost(server.Url(), certificate)), "Ann").Has("CASH"), 100);
-    EXPECT_THROW(RawClient(Over(Sdk::HttpBackendHost(server.Url())), "Ann"), std::runtime_error);
+    // Told apart from a lost connection, so that the player hears which server is not trusted.
+    try {
+        RawClient(Over(Sdk::HttpBackendHost(server.Url())), "Ann");
+        ADD_FAILURE() << "a certificate that nobody signed was trusted";
+    } catch (const Sdk::TransportError& untrusted) {
+        EXPECT_EQ(untrusted.Code, Sdk::ErrorCode::kUntrustedCertificate);
+        EXPECT_EQ(untrusted.Host, "127.0.0.1");
+    }
 }
 
 // All of them at one address, as behind one router; the limits per address are raised to let them.

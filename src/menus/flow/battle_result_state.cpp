@@ -39,10 +39,12 @@ const TrackMetaData& BattleResultState::TrackMetaData() const {
 void BattleResultState::ForgetRetries() {
     resendCount = 0;
     Retrying = false;
+    Refusal.reset();
 }
 
 void BattleResultState::SendBattleResult() {
     Timeouted = false;
+    Refusal.reset();
     IsResultLoading = true;
     BattleResult report = Result();
     report.TrackType = TrackMetaData().Type;  // The backend scores by its own idea of the track.
@@ -50,6 +52,8 @@ void BattleResultState::SendBattleResult() {
         Retrying = false;
         if (sent.IsCancelled()) {
             Timeouted = true;
+        } else if (const BackendError* refusal = AsBackendError(sent.Error()); refusal && !refusal->RetryCanHelp()) {
+            Refusal = *refusal;
         } else if (sent.IsFaulted()) {
             Game.HandleBackendError(sent.ErrorMessage());
         } else {

@@ -4,6 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+namespace Sdk {
+class BackendAnswer;
+}
+
 namespace Brimvale {
 
 /// Why a backend operation did not do what it asked. The futures of `IBackend` fail with it, so that the menus can
@@ -14,11 +18,19 @@ struct BackendError : std::runtime_error {
         Refused,               ///< The server answered and said no. `what()` is its sentence, `Code` its code.
         ConnectionLost,        ///< No answer came: a time-out, a broken connection, a server that is down.
         UntrustedCertificate,  ///< The server's certificate is not one that this device trusts. `Host` names it.
+        InsecureAddress,       ///< The server is on another machine and was given as plain HTTP. `Host` names it.
         Fault,                 ///< The server failed inside, or its answer could not be read.
     };
 
     BackendError(Kind kind, std::string code, const std::string& sentence, std::string host = {})
         : std::runtime_error(sentence), ErrorKind(kind), Code(std::move(code)), Host(std::move(host)) {}
+
+    /// What the answer to a failed request says of its failure.
+    static BackendError FromAnswer(const Sdk::BackendAnswer& answer);
+
+    /// Whether sending the same request again soon can succeed. A refusal stands, and so does a certificate or an
+    /// address, until the player or the operator changes something.
+    bool RetryCanHelp() const;
 
     Kind ErrorKind;
     std::string Code;  ///< The server's code, such as "IMPOSSIBLE_RESULT"; empty when no server answered.
