@@ -23,6 +23,7 @@ struct GameHostOptions {
     std::filesystem::path DataFolder{};  ///< Empty uses a temporary one.
     std::string BackendUrl{};            ///< Empty embeds the backend.
     std::string TrustedCertificates{};   ///< A PEM file that the served backend's certificate is checked against.
+    bool Offline = false;                ///< Embeds the backend even where the data folder was last used with a server.
     std::uint64_t Seed = 1;
     bool Presentation = true;  ///< Without it there are no screens, and no track events either.
     /// Cars that a new player of the embedded backend owns from the start, beside the starter car, so that a tool can
