@@ -20,6 +20,8 @@ std::string Normal(std::string url) {
 
 void TakeUpAccountOf(const std::string& url) {
     Engine::Settings& settings = Engine::Settings::Shared();
+    // Settings from before backends were told apart: the account that they name is this backend's, as it was then.
+    if (!settings.HasKey(kServerKey)) return settings.SetString(kServerKey, url);
     const std::string previous = settings.GetString(kServerKey).value_or("");
     if (previous == url) return;
     if (const auto userId = settings.GetString(ServiceBackend::kUserIdKey))

@@ -72,6 +72,10 @@ TEST(StartUpTest, TheServerLastUsedIsUsedAgainAndItsAccountIsKeptApartFromTheOff
     EXPECT_EQ(start({}, true), offline) << "--offline forgets the server";
     EXPECT_EQ(start({.BackendUrl = server.Url() + "/"}, true), onServer);
     EXPECT_EQ(start({.Offline = true}, true), offline);
+
+    // A folder used with a server before the game told its backends apart signs in there as before.
+    Engine::Settings(folder / "settings.json", "GameSparksDeviceId").DeleteKey("Server");
+    start({.BackendUrl = server.Url()}, true);
 }
 
 TEST(StartUpTest, AFolderThatCannotBeWrittenIsRefusedInOneSentence) {
