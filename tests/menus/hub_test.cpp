@@ -221,7 +221,8 @@ TEST_F(HubTest, TheNetworkProblemDialogGivesTheRealCauseAndOffersARetryOnlyWhere
         SCOPED_TRACE(c.Shown);
         bool retried = false;
         bool dismissed = false;
-        hub.OpenNetworkProblemDialog(c.Cause, [&] { retried = true; }, [&] { dismissed = true; });
+        hub.OpenNetworkProblemDialog(
+            c.Cause, [&] { retried = true; }, [&] { dismissed = true; });
         Play("wait 0.5");
         EXPECT_TRUE(Engine::ScreenQuery::ShowsText(c.Shown));
         EXPECT_EQ(Engine::ScreenQuery::FindTouchPoint("Retry").has_value(), c.OffersRetry);

@@ -221,6 +221,18 @@ TEST_F(MenuFlowTest, AResultThatTheServerRefusesLeadsHomeWithTheServersSentence)
     EXPECT_FALSE(result.Refusal.has_value()) << "the next race starts afresh";
 }
 
+TEST_F(MenuFlowTest, AStartThatTheServerRefusesLeadsBackToTheListWithItsSentence) {
+    OpenTrackList();
+    f.Backend.Script("StartBattle", Outcome::TurnDown);
+    Play();
+    f.Run(kFramesOfTheWait);
+    EXPECT_EQ(Screen(), "MainMenuState");
+    ASSERT_TRUE(list.StartRefusal.has_value());
+    EXPECT_STREQ(list.StartRefusal->what(), FakeBackend::kTurnDownSentence);
+    EXPECT_THAT(f.Log.Errors, testing::IsEmpty());
+    EXPECT_EQ(f.Backend.Requests["Login"], 1);
+}
+
 TEST_F(MenuFlowTest, ARefusedSignInKeepsTheServersSentenceForTheDialog) {
     f.Backend.StoredUserId.reset();
     f.Backend.Script("Login", Outcome::TurnDown);

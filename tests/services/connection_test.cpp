@@ -120,8 +120,8 @@ TEST(HttpBackendHost, AllowsPlainHttpOnlyOnLoopback) {
                                     std::pair("http://10.0.0.1", "10.0.0.1")}) {
         Sdk::HttpBackendHost backend(url);
         const auto transport = backend.Connect({});
-        for (const auto& send : std::initializer_list<std::function<void()>>{
-                 [&] { transport->Exchange("{}", 1); }, [&] { backend.Get("/", 1); }}) {
+        for (const auto& send : std::initializer_list<std::function<void()>>{[&] { transport->Exchange("{}", 1); },
+                                                                             [&] { backend.Get("/", 1); }}) {
             try {
                 send();
                 ADD_FAILURE() << url << " was reached over plain HTTP";

@@ -317,7 +317,8 @@ TEST(BackendError, TellsARefusalFromALostConnectionAndAnUntrustedServer) {
         bool RetryCanHelp;
     } cases[] = {
         {Sdk::BackendAnswer::Failure("TIMEOUT", "No answer came in time."), ConnectionLost, "", true},
-        {Sdk::BackendAnswer::Failure("UNREACHABLE", "No answer from https://a (Connection)."), ConnectionLost, "", true},
+        {Sdk::BackendAnswer::Failure("UNREACHABLE", "No answer from https://a (Connection)."), ConnectionLost, "",
+         true},
         {Sdk::BackendAnswer::FromText("not json"), Fault, "BAD_ANSWER", true},
         {Sdk::BackendAnswer::Failure("DISK_FULL", "The backend's disk is full."), Fault, "DISK_FULL", true},
         {Sdk::BackendAnswer::Failure("UNTRUSTED_CERTIFICATE", "x", "club.example"), UntrustedCertificate,
@@ -433,7 +434,8 @@ TEST_F(OperationsTest, ARefusalCarriesTheServersSentenceAndIsLoggedAsAWarning) {
         ASSERT_TRUE(fault.has_value()) << outcome;
         EXPECT_EQ(fault->ErrorKind, BackendError::Kind::Refused);
         EXPECT_EQ(fault->Code, "NOT_NOW");
-        EXPECT_THAT(outcome, testing::StartsWith(operation.Request == "VALIDATERECEIPT" ? operation.Failure : sentence));
+        EXPECT_THAT(outcome,
+                    testing::StartsWith(operation.Request == "VALIDATERECEIPT" ? operation.Failure : sentence));
         EXPECT_EQ(log.Warnings.size(), 1U);
     }
 }

@@ -106,8 +106,8 @@ private:
             if (outcome == Outcome::Fault) promise.SetError(operation + " failed.");
             if (outcome == Outcome::Cancellation) promise.Cancel();
             if (outcome == Outcome::TurnDown)
-                promise.SetError(
-                    std::make_exception_ptr(BackendError(BackendError::Kind::Refused, kTurnDownCode, kTurnDownSentence)));
+                promise.SetError(std::make_exception_ptr(
+                    BackendError(BackendError::Kind::Refused, kTurnDownCode, kTurnDownSentence)));
             promise.SetValue(outcome == Outcome::Success ? value : T{});
         });
         return promise.GetFuture();

@@ -7,7 +7,8 @@ namespace Engine {
 
 HttpResponse SendHttp(const HttpRequest& request) {
     httplib::Client client(request.Origin);
-    if (!client.is_valid()) throw HttpFailure(HttpFailure::Cause::NoAnswer, fmt::format("{} is not a web address.", request.Origin));
+    if (!client.is_valid())
+        throw HttpFailure(HttpFailure::Cause::NoAnswer, fmt::format("{} is not a web address.", request.Origin));
 
     const std::chrono::milliseconds timeout(static_cast<int64_t>(request.TimeoutSeconds * 1000));
     client.set_connection_timeout(timeout);

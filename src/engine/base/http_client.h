@@ -27,7 +27,8 @@ struct HttpResponse {
 struct HttpFailure : std::runtime_error {
     enum class Cause {
         NoAnswer,             ///< The peer could not be reached, or stopped answering.
-        UntrustedCertificate  ///< The peer's certificate is not signed by one that this side trusts, or names another host.
+        UntrustedCertificate  ///< The peer's certificate is not signed by one that this side trusts, or names another
+                              ///< host.
     };
     HttpFailure(Cause cause, const std::string& sentence) : std::runtime_error(sentence), Reason(cause) {}
     Cause Reason;

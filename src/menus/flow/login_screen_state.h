@@ -33,8 +33,8 @@ public:
     bool VersionCheckSucceeded = false;
     Engine::Event<> OnVersionChecked;
 
-    bool Timeouted = false;             ///< Some attempt has failed. Never cleared.
-    std::function<void()> LoginAction;  ///< Retries the failed attempt. The presentation takes it for its dialog.
+    bool Timeouted = false;               ///< Some attempt has failed. Never cleared.
+    std::function<void()> LoginAction;    ///< Retries the failed attempt. The presentation takes it for its dialog.
     std::optional<BackendError> Problem;  ///< Why the last attempt failed, when the backend said.
 
     /// Raised as the wait for the tutorial race begins, for the presentation to switch the tutorial on and to select

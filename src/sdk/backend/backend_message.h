@@ -23,12 +23,13 @@ inline constexpr const char* kDiskFull = "DISK_FULL";    ///< The backend could 
 inline constexpr const char* kNoSession = "NO_SESSION";  ///< The session has ended, and nothing was carried out.
 inline constexpr const char* kInternal = "INTERNAL";     ///< The backend failed inside, as on a damaged database.
 // These come from this side of the connection, not from the backend.
-inline constexpr const char* kTimeout = "TIMEOUT";            ///< No answer came in time.
-inline constexpr const char* kUnreachable = "UNREACHABLE";    ///< The connection failed or broke.
-inline constexpr const char* kNotSent = "NOT_SENT";           ///< The request never left, so nothing was carried out.
-inline constexpr const char* kBadAnswer = "BAD_ANSWER";       ///< What came back was not an answer.
+inline constexpr const char* kTimeout = "TIMEOUT";          ///< No answer came in time.
+inline constexpr const char* kUnreachable = "UNREACHABLE";  ///< The connection failed or broke.
+inline constexpr const char* kNotSent = "NOT_SENT";         ///< The request never left, so nothing was carried out.
+inline constexpr const char* kBadAnswer = "BAD_ANSWER";     ///< What came back was not an answer.
 inline constexpr const char* kUntrustedCertificate = "UNTRUSTED_CERTIFICATE";  ///< `host` names the server.
-inline constexpr const char* kInsecureAddress = "INSECURE_ADDRESS";  ///< Plain HTTP to another machine; `host` names it.
+inline constexpr const char* kInsecureAddress =
+    "INSECURE_ADDRESS";  ///< Plain HTTP to another machine; `host` names it.
 }  // namespace ErrorCode
 
 struct BackendRequest {

@@ -52,8 +52,7 @@ std::string Fetch(const Engine::HttpRequest& request, const std::string& host) {
 }
 
 [[noreturn]] void RefuseInsecure(const std::string& host) {
-    throw TransportError(ErrorCode::kInsecureAddress, "A backend on another machine must be reached over https.",
-                         host);
+    throw TransportError(ErrorCode::kInsecureAddress, "A backend on another machine must be reached over https.", host);
 }
 
 class HttpTransport final : public ITransport {
