@@ -233,6 +233,16 @@ TEST_F(MenuFlowTest, AStartThatTheServerRefusesLeadsBackToTheListWithItsSentence
     EXPECT_EQ(f.Backend.Requests["Login"], 1);
 }
 
+TEST_F(MenuFlowTest, ARefusalThatEndsAtTheLoginIsLoggedAsAWarning) {
+    f.SignIn();
+    f.Backend.Script("GetPlayerAccountDetails", Outcome::TurnDown);
+    f.Game.RefreshAccount();
+    f.Run(kFramesToSettle);
+    EXPECT_EQ(f.Backend.Requests["Login"], 2) << "signed in anew";
+    EXPECT_THAT(f.Log.Errors, Not(Contains(HasSubstr(FakeBackend::kTurnDownSentence))));
+    EXPECT_THAT(f.Log.Warnings, Contains(std::string("Back-end refused: ") + FakeBackend::kTurnDownSentence));
+}
+
 TEST_F(MenuFlowTest, ARefusedSignInKeepsTheServersSentenceForTheDialog) {
     f.Backend.StoredUserId.reset();
     f.Backend.Script("Login", Outcome::TurnDown);

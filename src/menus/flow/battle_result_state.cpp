@@ -55,7 +55,7 @@ void BattleResultState::SendBattleResult() {
         } else if (const BackendError* refusal = AsBackendError(sent.Error()); refusal && !refusal->RetryCanHelp()) {
             Refusal = *refusal;
         } else if (sent.IsFaulted()) {
-            Game.HandleBackendError(sent.ErrorMessage());
+            Game.HandleBackendError(sent.Error());
         } else {
             FetchAccountAndShow(sent.Value());
         }
@@ -64,7 +64,7 @@ void BattleResultState::SendBattleResult() {
 
 void BattleResultState::FetchAccountAndShow(const std::shared_ptr<BattleResultResponse>& answer) {
     Game.MainThread.Then(Game.UpdatePlayerAccountDetails(false), [this, answer](const auto& fetch) {
-        if (!fetch.Succeeded()) return Game.HandleBackendError(fetch.ErrorMessage());
+        if (!fetch.Succeeded()) return Game.HandleBackendError(fetch.Error());
         if (!answer) return Game.HandleBackendError("The answer to the race result holds no reward.");
         Show(*answer);
         Game.RefreshAccount(/*deferred=*/true);

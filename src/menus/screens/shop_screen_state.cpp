@@ -25,7 +25,7 @@ Engine::Future<bool> ShopScreenState::UpdateVirtualGoodsListTask() {
     virtualGoodsLoadingInProgress = true;
     return Game.MainThread.Then(Game.Backend.GetVirtualGoodsList(), [this](const auto& list) {
         virtualGoodsLoadingInProgress = false;
-        if (list.IsFaulted()) Game.HandleBackendError(list.ErrorMessage());
+        if (list.IsFaulted()) Game.HandleBackendError(list.Error());
         VirtualGoods = list.Value();
         Engine::LogExceptions([this] { OnVirtualGoodsLoaded(*VirtualGoods); });
         return true;

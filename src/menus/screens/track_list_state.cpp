@@ -37,7 +37,7 @@ void TrackListState::LoadTracksList() {
         if (Timeouted) {
             LoadTracksListAction = [this] { LoadTracksList(); };
         } else if (list.IsFaulted()) {
-            Game.HandleBackendError(list.ErrorMessage());
+            Game.HandleBackendError(list.Error());
         } else {
             SetTrackList(list.Value());
         }
