@@ -209,7 +209,7 @@ TEST_F(MenuFlowTest, AResultThatTheServerRefusesLeadsHomeWithTheServersSentence)
     f.Backend.Script("SendBattleResult", Outcome::TurnDown);
     EndARace();
     ASSERT_TRUE(result.Refusal.has_value());
-    EXPECT_EQ(result.Refusal->Code, FakeBackend::kTurnDownCode);
+    EXPECT_EQ(result.Refusal->Code(), FakeBackend::kTurnDownCode);
     EXPECT_STREQ(result.Refusal->what(), FakeBackend::kTurnDownSentence);
     EXPECT_FALSE(result.Timeouted);
     EXPECT_THAT(f.Log.Errors, testing::IsEmpty());

@@ -72,7 +72,7 @@ TEST_F(ServedTest, SpeaksHttpsOnlyToThoseWhoTrustItsCertificate) {
     EXPECT_EQ(RawClient(Over(Sdk::HttpBackendHost(server.Url(), certificate)), "Ann").Has("CASH"), 100);
     // Told apart from a lost connection, so that the player hears which server is not trusted.
     try {
-        RawClient(Over(Sdk::HttpBackendHost(server.Url())), "Ann");
+        const RawClient trusting(Over(Sdk::HttpBackendHost(server.Url())), "Ann");
         ADD_FAILURE() << "a certificate that nobody signed was trusted";
     } catch (const Sdk::TransportError& untrusted) {
         EXPECT_EQ(untrusted.Code, Sdk::ErrorCode::kUntrustedCertificate);

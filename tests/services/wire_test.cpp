@@ -332,9 +332,9 @@ TEST(BackendError, TellsARefusalFromALostConnectionAndAnUntrustedServer) {
         const BackendError error = BackendError::FromAnswer(c.Answer);
         SCOPED_TRACE(c.Answer.JsonText());
         EXPECT_EQ(error.ErrorKind, c.Kind);
-        EXPECT_EQ(error.Code, c.Code);
+        EXPECT_EQ(error.Code(), c.Code);
         EXPECT_EQ(error.RetryCanHelp(), c.RetryCanHelp);
-        EXPECT_EQ(error.Host, c.Answer.ErrorHost());
+        EXPECT_EQ(error.Host(), c.Answer.ErrorHost());
     }
     // A refusal without a sentence still names its code.
     EXPECT_THAT(BackendError::FromAnswer(Sdk::BackendAnswer::FromText(R"({"error":{"code":"CAR_LOCKED"}})")).what(),
@@ -433,7 +433,7 @@ TEST_F(OperationsTest, ARefusalCarriesTheServersSentenceAndIsLoggedAsAWarning) {
         }
         ASSERT_TRUE(fault.has_value()) << outcome;
         EXPECT_EQ(fault->ErrorKind, BackendError::Kind::Refused);
-        EXPECT_EQ(fault->Code, "NOT_NOW");
+        EXPECT_EQ(fault->Code(), "NOT_NOW");
         EXPECT_THAT(outcome,
                     testing::StartsWith(operation.Request == "VALIDATERECEIPT" ? operation.Failure : sentence));
         EXPECT_EQ(log.Warnings.size(), 1U);

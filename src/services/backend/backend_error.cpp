@@ -38,7 +38,7 @@ BackendError BackendError::FromAnswer(const Sdk::BackendAnswer& answer) {
 
 bool BackendError::RetryCanHelp() const {
     // A session that has ended, and could not be renewed, is renewed by the next sign-in.
-    return ErrorKind == Kind::ConnectionLost || ErrorKind == Kind::Fault || Code == ErrorCode::kNoSession;
+    return ErrorKind == Kind::ConnectionLost || ErrorKind == Kind::Fault || Code() == ErrorCode::kNoSession;
 }
 
 }  // namespace Brimvale

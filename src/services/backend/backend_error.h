@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -23,7 +24,9 @@ struct BackendError : std::runtime_error {
     };
 
     BackendError(Kind kind, std::string code, const std::string& sentence, std::string host = {})
-        : std::runtime_error(sentence), ErrorKind(kind), Code(std::move(code)), Host(std::move(host)) {}
+        : std::runtime_error(sentence),
+          ErrorKind(kind),
+          names(std::make_shared<const Names>(Names{std::move(code), std::move(host)})) {}
 
     /// What the answer to a failed request says of its failure.
     static BackendError FromAnswer(const Sdk::BackendAnswer& answer);
@@ -32,9 +35,20 @@ struct BackendError : std::runtime_error {
     /// address, until the player or the operator changes something.
     bool RetryCanHelp() const;
 
+    /// The server's code, such as "IMPOSSIBLE_RESULT"; empty when no server answered.
+    const std::string& Code() const { return names->Code; }
+    /// The server's host name, where it helps to name it.
+    const std::string& Host() const { return names->Host; }
+
     Kind ErrorKind;
-    std::string Code;  ///< The server's code, such as "IMPOSSIBLE_RESULT"; empty when no server answered.
-    std::string Host;  ///< The server's host name, where it helps to name it.
+
+private:
+    struct Names {
+        std::string Code;
+        std::string Host;
+    };
+    /// Shared, so that copying the error, as throwing it may, cannot throw.
+    std::shared_ptr<const Names> names;
 };
 
 /// The backend error that a future failed with, or null when it failed otherwise. Reading it observes the fault.

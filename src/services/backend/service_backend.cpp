@@ -78,7 +78,7 @@ void ServiceBackend::Fail(const BackendAnswer& answer, const std::string& logged
         throw error;
     }
     logger.LogError(logged);
-    throw BackendError(error.ErrorKind, error.Code, fault, error.Host);
+    throw BackendError(error.ErrorKind, error.Code(), fault, error.Host());
 }
 
 void ServiceBackend::FailRetryable(const BackendAnswer& answer, const std::string& logged) {
@@ -314,7 +314,7 @@ Future<bool> ServiceBackend::IAPVirtualGoodPurchaseValidation(const Sdk::StorePr
         const BackendError error = BackendError::FromAnswer(answer);
         error.ErrorKind == BackendError::Kind::Refused ? logger.LogWarning(answer.ErrorsText())
                                                        : logger.LogError(answer.ErrorsText());
-        throw BackendError(error.ErrorKind, error.Code, failed + answer.ErrorsText(), error.Host);
+        throw BackendError(error.ErrorKind, error.Code(), failed + answer.ErrorsText(), error.Host());
     });
 }
 

@@ -70,7 +70,7 @@ void NetworkProblemDialog::OpenFor(const std::optional<BackendError>& cause, std
     if (cause && (cause->ErrorKind == UntrustedCertificate || cause->ErrorKind == InsecureAddress)) {
         const bool insecure = cause->ErrorKind == InsecureAddress;
         SetText(title, insecure ? insecureTitle : untrustedTitle);
-        SetText(untrustedText, NamingHost(insecure ? insecureSentence : untrustedSentence, cause->Host));
+        SetText(untrustedText, NamingHost(insecure ? insecureSentence : untrustedSentence, cause->Host()));
         return Show(Panel::Untrusted, false);
     }
     if (OnlineServices::DiskIsFull()) {
