@@ -119,8 +119,9 @@ struct HttpServer::State {
             // A proxy's requests are paid for by the clients that it names, one request at a time.
             if (peer.Address == venue->TrustedProxy) {
                 if (auto place = limits.Enter(peer.LimitKey)) {
+                    const auto executor = socket.get_executor();
                     asio::co_spawn(
-                        socket.get_executor(),
+                        executor,
                         Net::ServeConnection(std::move(socket), std::move(peer), *venue, std::move(*place), false),
                         asio::detached);
                 } else {
