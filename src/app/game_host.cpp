@@ -115,6 +115,7 @@ GameHost::GameHost(const GameHostOptions& options) : dataFolder(options.DataFold
     const bool runsInRealTime = options.Application.Display == Engine::DisplayMode::Window;
     const Engine::IClock& clock = runsInRealTime ? Engine::Clock() : application.SimulatedClock();
     const BackendChoice backend = ChooseBackend(options.BackendUrl, options.TrustedCertificates, options.Offline);
+    if (backend.Remembered) rememberedServer = backend.Url;
     online.Services = MakeOnlineServices({.BackendUrl = backend.Url,
                                           .TrustedCertificates = backend.TrustedCertificates,
                                           .Lockstep = !runsInRealTime,

@@ -50,6 +50,9 @@ public:
     /// Runs frames of a sixtieth of a second. False when it is not done after that many seconds of them.
     bool RunUntil(const std::function<bool()>& done, float seconds);
 
+    /// The server that no option named and the data folder was last used with; empty when it was not that.
+    const std::string& RememberedServer() const { return rememberedServer; }
+
 private:
     /// Points the settings and the error log at a folder for as long as it lives, and keeps other copies of the game
     /// out of it meanwhile. What the game makes meanwhile, there or anywhere, is for the player's eyes only.
@@ -92,6 +95,7 @@ private:
     DataFolderScope dataFolder;
     Engine::Application application;
     OnlineScope online{application};
+    std::string rememberedServer;
 };
 
 }  // namespace Brimvale

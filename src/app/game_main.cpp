@@ -28,6 +28,10 @@ int main(int argc, char** argv) try {
     if (options.DataFolder.empty()) options.DataFolder = Brimvale::DefaultDataFolder();
 
     Brimvale::GameHost host(options);
+    if (!host.RememberedServer().empty()) {
+        std::cerr << "vexel: Playing on " << host.RememberedServer()
+                  << ", the server that this data folder was last used with. Start with --offline to play offline.\n";
+    }
     host.App().Run();
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {

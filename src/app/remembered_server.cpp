@@ -1,6 +1,5 @@
 #include "app/remembered_server.h"
 
-#include "engine/base/log.h"
 #include "engine/base/settings.h"
 #include "services/backend/service_backend.h"
 
@@ -50,11 +49,6 @@ BackendChoice ChooseBackend(const std::string& url, const std::string& trustedCe
         settings.DeleteKey(kServerCertificatesKey);
     } else {
         settings.SetString(kServerCertificatesKey, choice.TrustedCertificates);
-    }
-    if (choice.Remembered) {
-        Engine::Log::Info(
-            "Playing on " + choice.Url +
-            ", the server that this data folder was last used with. Start with --offline to play offline.");
     }
     return choice;
 }

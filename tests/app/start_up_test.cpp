@@ -51,10 +51,12 @@ TEST(StartUpTest, TheServerLastUsedIsUsedAgainAndItsAccountIsKeptApartFromTheOff
                             serverFolder / "backend.db", Engine::Clock(), Engine::Random(1));
     const Server::HttpServer server(backend, {});
     const auto userId = [] { return Engine::Settings::Shared().GetString("GameSparksUserId").value_or(""); };
+    std::string remembered;
     const auto start = [&](GameHostOptions options, bool signedIn) {
         options.DataFolder = folder.Path();
         const Testing::LogCapture log;
         GameHost host(options);
+        remembered = host.RememberedServer();
         if (signedIn) {
             EXPECT_TRUE(host.RunUntil([&] { return host.GetGame().GameState.IsInState<MainMenuState>(); }, 10));
         } else {
@@ -66,10 +68,13 @@ TEST(StartUpTest, TheServerLastUsedIsUsedAgainAndItsAccountIsKeptApartFromTheOff
     };
 
     const std::string onServer = start({.BackendUrl = server.Url()}, false);
+    EXPECT_EQ(remembered, "");
     EXPECT_EQ(start({}, true), onServer);
+    EXPECT_EQ(remembered, server.Url()) << "for the game to say where it plays";
     const std::string offline = start({.Offline = true}, false);
     EXPECT_NE(offline, onServer);
     EXPECT_EQ(start({}, true), offline) << "--offline forgets the server";
+    EXPECT_EQ(remembered, "");
     EXPECT_EQ(start({.BackendUrl = server.Url() + "/"}, true), onServer);
     EXPECT_EQ(start({.Offline = true}, true), offline);
 
