@@ -3,7 +3,10 @@ install(TARGETS vexel vexel-server RUNTIME DESTINATION bin)
 install(DIRECTORY assets/ ${PROJECT_BINARY_DIR}/generated/ DESTINATION share/vexel PATTERN *.stamp EXCLUDE)
 install(FILES packaging/vexel.desktop DESTINATION share/applications)
 install(FILES packaging/vexel.svg DESTINATION share/icons/hicolor/scalable/apps)
+# The README links into docs/, so they go together, as they are in the source.
 install(FILES README.md DESTINATION share/doc/vexel)
+install(DIRECTORY docs/ DESTINATION share/doc/vexel/docs)
+install(FILES packaging/vexel-server.service DESTINATION share/doc/vexel/packaging)
 
 # The notices of the fonts that are copied and of the libraries that are compiled or linked in.
 foreach(package fonts-league-spartan fonts-inter libbullet-dev libsdl2-dev libsdl2-image-dev libglm-dev libfreetype-dev

@@ -3,9 +3,11 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# install_packages [play]: what playing needs, or with no argument everything that developing needs too.
 install_packages() {
-    local packages missing=() package
-    mapfile -t packages < <(grep -Ev '^(#|$)' "$root/scripts/packages.txt")
+    local packages missing=() package lists=("$root/scripts/packages.txt")
+    [ "${1:-}" = play ] || lists+=("$root/scripts/dev-packages.txt")
+    mapfile -t packages < <(cat "${lists[@]}" | grep -Ev '^(#|$)')
 
     if ! command -v apt-get >/dev/null; then
         [ -d "$root/build" ] || echo "This is not Debian. Install your system's equivalents of: ${packages[*]}" >&2
@@ -26,10 +28,15 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qy --no-install-recommends "${missing[@]}" >&2
 }
 
-# build PRESET [TARGET...]
+# build PRESET [TARGET...]. With developer_tools=OFF a new build leaves out the tests and benchmarks; one that left them
+# out gets them back when they are wanted.
 build() {
-    local preset=$1
+    local preset=$1 tools=${developer_tools:-ON}
     shift
-    [ -f "$root/build/$preset/build.ninja" ] || cmake -S "$root" --preset "$preset" >&2
-    cmake --build "$root/build/$preset" --target "${@:-all}" >&2
+    local folder="$root/build/$preset"
+    if [ ! -f "$folder/build.ninja" ] ||
+        { [ "$tools" = ON ] && grep -qx 'VEXEL_DEVELOPER_TOOLS:BOOL=OFF' "$folder/CMakeCache.txt"; }; then
+        cmake -S "$root" --preset "$preset" -DVEXEL_DEVELOPER_TOOLS="$tools" >&2
+    fi
+    cmake --build "$folder" --target "${@:-all}" >&2
 }

@@ -11,6 +11,7 @@
 #include "app/online_setup.h"
 #include "app/process_state.h"
 #include "app/register_components.h"
+#include "app/remembered_server.h"
 #include "core/logging/log_hook.h"
 #include "core/startup/game_manager.h"
 #include "engine/base/files.h"
@@ -113,7 +114,10 @@ GameHost::GameHost(const GameHostOptions& options) : dataFolder(options.DataFold
     ResetProcessState(options.Seed);
     const bool runsInRealTime = options.Application.Display == Engine::DisplayMode::Window;
     const Engine::IClock& clock = runsInRealTime ? Engine::Clock() : application.SimulatedClock();
-    online.Services = MakeOnlineServices({.BackendUrl = options.BackendUrl,
+    const BackendChoice backend = ChooseBackend(options.BackendUrl, options.TrustedCertificates, options.Offline);
+    if (backend.Remembered) rememberedServer = backend.Url;
+    online.Services = MakeOnlineServices({.BackendUrl = backend.Url,
+                                          .TrustedCertificates = backend.TrustedCertificates,
                                           .Lockstep = !runsInRealTime,
                                           .Clock = &clock,
                                           .StarterCars = options.StarterCars});

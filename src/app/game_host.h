@@ -22,6 +22,8 @@ struct GameHostOptions {
     Engine::ApplicationOptions Application{};
     std::filesystem::path DataFolder{};  ///< Empty uses a temporary one.
     std::string BackendUrl{};            ///< Empty embeds the backend.
+    std::string TrustedCertificates{};   ///< A PEM file that the served backend's certificate is checked against.
+    bool Offline = false;                ///< Embeds the backend even where the data folder was last used with a server.
     std::uint64_t Seed = 1;
     bool Presentation = true;  ///< Without it there are no screens, and no track events either.
     /// Cars that a new player of the embedded backend owns from the start, beside the starter car, so that a tool can
@@ -47,6 +49,9 @@ public:
 
     /// Runs frames of a sixtieth of a second. False when it is not done after that many seconds of them.
     bool RunUntil(const std::function<bool()>& done, float seconds);
+
+    /// The server that no option named and the data folder was last used with; empty when it was not that.
+    const std::string& RememberedServer() const { return rememberedServer; }
 
 private:
     /// Points the settings and the error log at a folder for as long as it lives, and keeps other copies of the game
@@ -90,6 +95,7 @@ private:
     DataFolderScope dataFolder;
     Engine::Application application;
     OnlineScope online{application};
+    std::string rememberedServer;
 };
 
 }  // namespace Brimvale

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/backend_options.h"
 #include "app/game_host.h"
 #include "app/option_checks.h"
 #include "app/window_size_option.h"
@@ -22,13 +23,15 @@ int main(int argc, char** argv) try {
         ->check(Brimvale::NotEmpty());
     Brimvale::AddWindowSizeOption(cli, options.Application);
     cli.add_flag("--fullscreen", options.Application.Fullscreen, "Fill the screen");
-    cli.add_option("--backend", options.BackendUrl, "Play on a vexel-server instead of offline")
-        ->type_name("URL")
-        ->check(Brimvale::NotEmpty());
+    Brimvale::AddBackendOptions(cli, options);
     CLI11_PARSE(cli, argc, argv);
     if (options.DataFolder.empty()) options.DataFolder = Brimvale::DefaultDataFolder();
 
     Brimvale::GameHost host(options);
+    if (!host.RememberedServer().empty()) {
+        std::cerr << "vexel: Playing on " << host.RememberedServer()
+                  << ", the server that this data folder was last used with. Start with --offline to play offline.\n";
+    }
     host.App().Run();
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {

@@ -9,7 +9,8 @@ namespace Brimvale {
 namespace {
 
 std::unique_ptr<Sdk::IBackendHost> MakeHost(const OnlineOptions& options) {
-    if (!options.BackendUrl.empty()) return std::make_unique<Sdk::HttpBackendHost>(options.BackendUrl);
+    if (!options.BackendUrl.empty())
+        return std::make_unique<Sdk::HttpBackendHost>(options.BackendUrl, options.TrustedCertificates);
     return std::make_unique<EmbeddedBackendHost>(Server::Configuration::DefaultFolder(), Engine::DataFolder(),
                                                  *options.Clock, options.StarterCars);
 }

@@ -11,7 +11,8 @@ namespace Brimvale {
 
 struct OnlineOptions {
     std::string BackendUrl = {};  ///< Of a served backend; empty embeds one, with its database in the data folder.
-    bool Lockstep = false;        ///< Every answer takes exactly one frame, which makes a run repeatable.
+    std::string TrustedCertificates = {};  ///< A PEM file for a served backend; empty trusts the system's store.
+    bool Lockstep = false;                 ///< Every answer takes exactly one frame, which makes a run repeatable.
     /// The game's, by which an embedded backend times races too. It must outlive the result.
     const Engine::IClock* Clock = &Engine::Clock();
     std::vector<std::string> StarterCars = {};  ///< That a new player of an embedded backend owns as well.

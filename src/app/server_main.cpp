@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <iostream>
 
 #include "app/option_checks.h"
@@ -13,6 +14,7 @@
 #include "engine/base/version.h"
 #include "server/backend.h"
 #include "server/http_server.h"
+#include "server/operator_log.h"
 
 namespace {
 
@@ -76,29 +78,64 @@ void AddRuleOptions(CLI::App& app, Server::BackendOptions& rules) {
     add("--ghost-time-tolerance-ms", rules.GhostTimeToleranceMs, "How far a ghost's time may stray from its record");
 }
 
+/// A database is made where it is missing, but never a folder for it: a mistyped one would quietly start afresh.
+void RequireDatabaseFolder(const std::filesystem::path& database) {
+    const std::filesystem::path folder = std::filesystem::absolute(database).parent_path();
+    std::error_code failure;
+    if (!std::filesystem::is_directory(folder, failure))
+        throw std::runtime_error(fmt::format("The folder {} of the database does not exist.", folder.string()));
+}
+
+bool IsLoopback(const std::string& host) {
+    return host == "localhost" || host == "::1" || host.starts_with("127.");
+}
+
+void ReportStart(const Server::HttpServer& server, const std::filesystem::path& database,
+                 const Server::HttpServer::Options& options) {
+    const bool secure = !options.Certificate.empty();
+    Server::OperatorLog::Info(fmt::format("Listening on {}, database {}, over {}", server.Url(),
+                                          std::filesystem::absolute(database).string(),
+                                          secure ? "HTTPS with the certificate " + options.Certificate : "plain HTTP"));
+    if (!secure && !IsLoopback(options.Host)) {
+        Server::OperatorLog::Warning(
+            "Plain HTTP on an address other than loopback: each player's device ID, which is their password, crosses "
+            "the network in the clear, and the game refuses such a server. Give --cert and --key, or listen on "
+            "loopback behind a reverse proxy that speaks HTTPS.");
+    }
+    if (!options.TrustedProxy.empty())
+        Server::OperatorLog::Info("Trusting X-Forwarded-For from " + options.TrustedProxy);
+}
+
 void Serve(const std::filesystem::path& database, const Server::HttpServer::Options& options,
            const Server::BackendOptions& rules) {
-    // Blocked before any thread starts, so that these signals reach only the wait below.
+    // Blocked before any thread starts, so that these signals reach only the wait below. A hang-up drains as a stop
+    // does, for a server started from a terminal that closes.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
     AllowManyConnections();
 
     // The port and the certificate first, so that a server that cannot start leaves no files behind.
+    RequireDatabaseFolder(database);
     Server::HttpServer server(options);
     KeepPrivate(database);
     Server::Backend backend(Server::Configuration::Load(Server::Configuration::DefaultFolder()),
                             std::filesystem::absolute(database), Engine::Clock(), Engine::Random::Shared().Fork(),
                             rules);
     server.Serve(backend);
+    ReportStart(server, database, options);
     std::cout << "Listening on " << server.Url() << '\n' << std::flush;
 
     int received = 0;
     sigwait(&stopSignals, &received);
+    Server::OperatorLog::Info(
+        fmt::format("Stopping on {}", sigabbrev_np(received) ? sigabbrev_np(received) : "a signal"));
     server.Drain();
+    Server::OperatorLog::Info("Stopped");
 }
 
 /// Every limit of the server is a setting; the defaults suit a public address.
@@ -141,6 +178,15 @@ void AddLimits(CLI::App& app, Server::HttpServer::Options& options) {
         ->check(CLI::Range(1, 64));
 }
 
+/// A front end that speaks HTTPS for the server, and says in X-Forwarded-For for whom.
+void AddProxyOption(CLI::App& app, Server::HttpServer::Options& options) {
+    app.add_option("--trusted-proxy", options.TrustedProxy,
+                   "The address of a reverse proxy in front of the server; the client's address is taken from its "
+                   "X-Forwarded-For, and from nobody else's")
+        ->type_name("ADDRESS")
+        ->check(Brimvale::NotEmpty());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -168,8 +214,10 @@ int main(int argc, char** argv) try {
                     ->needs(certificate);
     certificate->needs(key);
     AddLimits(app, options);
+    AddProxyOption(app, options);
     AddRuleOptions(app, rules);
     CLI11_PARSE(app, argc, argv);
+    Server::OperatorLog::SetSink(Server::OperatorLog::WriteToStandardError);
 
     ParseAddress(address, options);
     Serve(database, options, rules);

@@ -7,6 +7,7 @@
 #include "core/logging/logger.h"
 #include "race/stunts/stunt_points_manager.h"
 #include "services/backend/backend.h"
+#include "services/backend/backend_error.h"
 #include "services/cards/reward_cards_manager.h"
 #include "services/config/cloud_configuration.h"
 #include "services/level_up/car_level_up_manager.h"
@@ -71,6 +72,14 @@ std::unique_ptr<StateMachine> Game::CreateMirroredStateMachine(ILogger& mirrorLo
 
 void Game::HandleBackendError(const std::string& msg) {
     if (!msg.empty()) logger.LogError("Back-end error occured: " + msg);
+    Navigation.ToLogin();
+}
+
+void Game::HandleBackendError(const std::exception_ptr& failure) {
+    const BackendError* error = AsBackendError(failure);
+    if (!error || error->ErrorKind != BackendError::Kind::Refused)
+        return HandleBackendError(Engine::MessageOf(failure));
+    logger.LogWarning(std::string("Back-end refused: ") + error->what());
     Navigation.ToLogin();
 }
 

@@ -85,6 +85,9 @@ public:
 
     /// The way out of a backend failure that cannot be retried: logs a message that is not empty, and signs in anew.
     void HandleBackendError(const std::string& msg = "");
+    /// The same for a failed request: a refusal of the server is logged as a warning with its sentence, since it is
+    /// no fault of the game, and anything else as an error.
+    void HandleBackendError(const std::exception_ptr& failure);
 
     // The account: game_account.cpp
 

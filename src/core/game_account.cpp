@@ -56,7 +56,7 @@ Engine::Future<> Game::UpdatePlayerAccountDetails(bool deferred) {
 
 void Game::RefreshAccount(bool deferred) {
     MainThread.Then(UpdatePlayerAccountDetails(deferred), [this, deferred](const Engine::Future<>& fetch) {
-        if (!fetch.Succeeded() && !deferred) HandleBackendError(fetch.ErrorMessage());
+        if (!fetch.Succeeded() && !deferred) HandleBackendError(fetch.Error());
         fetch.Error();
     });
 }

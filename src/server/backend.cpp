@@ -7,6 +7,7 @@
 #include "engine/base/crypto.h"
 #include "engine/base/log.h"
 #include "engine/base/secret_file.h"
+#include "server/operator_log.h"
 #include "server/rules/accounts.h"
 #include "server/rules/cards.h"
 #include "server/rules/chests.h"
@@ -112,11 +113,21 @@ void Backend::BackUp() {
 }
 
 std::string Backend::Answer(std::string_view request, std::string_view clientAddress) {
+    Caller caller;
+    // A player's mistake or a forger's try, never the server's own failure: a warning, with what finds the player.
+    const auto logRefusal = [&](std::string_view code, std::string_view sentence) {
+        OperatorLog::Warning(fmt::format("Refused {} {} from {}, {}: {}", caller.Request.empty() ? "?" : caller.Request,
+                                         code, clientAddress.empty() ? "this machine" : clientAddress,
+                                         caller.Player ? fmt::format("player {}", caller.Player) : "no player yet",
+                                         sentence));
+    };
     try {
-        return Engine::ToText(Serve(request, clientAddress));
+        return Engine::ToText(Serve(request, clientAddress, caller));
     } catch (const Refusal& refusal) {
+        logRefusal(refusal.Code, refusal.what());
         return Engine::ToText(ErrorAnswer(refusal.Code, refusal.what()));
     } catch (const InvalidData& invalid) {
+        logRefusal("BAD_REQUEST", invalid.what());
         return Engine::ToText(ErrorAnswer("BAD_REQUEST", invalid.what()));
     } catch (const DiskFull& full) {
         Engine::Log::Error(std::string("The backend failed to serve a request: ") + full.what());
@@ -127,13 +138,14 @@ std::string Backend::Answer(std::string_view request, std::string_view clientAdd
     }
 }
 
-Json Backend::Serve(std::string_view requestText, std::string_view clientAddress) {
+Json Backend::Serve(std::string_view requestText, std::string_view clientAddress, Caller& caller) {
     Require(requestText.size() <= kMaxRequestBytes, "BAD_REQUEST", "The request is too large.");
     const Json request = Engine::TryParseJson(requestText);
     Require(request.is_object(), "BAD_REQUEST", "The request is not a JSON object, or is nested too deeply.");
     ObjectReader envelope(request, "");
     const Route* route = std::ranges::find(kRoutes, envelope.Text("request"), &Route::Name);
     Require(route != std::end(kRoutes), "UNKNOWN_REQUEST", "There is no such request.");
+    caller.Request = route->Name;
 
     const std::lock_guard lock(mutex);
     const std::string session = route->Handle == Authenticate ? "" : envelope.Text("session", "");
@@ -146,6 +158,7 @@ Json Backend::Serve(std::string_view requestText, std::string_view clientAddress
         call.ClientAddress = clientAddress;
         call.NewAccounts = &newAccounts;
         if (route->Handle != Authenticate) LoadCaller(call, session);
+        caller.Player = call.Player.Id;
         answer = route->Handle(call);
         if (route->Access == Write) {
             storage.Save(call.Player);

@@ -40,7 +40,13 @@ public:
     std::string Answer(std::string_view request, std::string_view clientAddress = {});
 
 private:
-    Engine::Json Serve(std::string_view requestText, std::string_view clientAddress);
+    /// Who asked for what, for the operator's log; filled in as far as the request was read.
+    struct Caller {
+        std::string Request;
+        int64_t Player = 0;  ///< None before the session was found.
+    };
+
+    Engine::Json Serve(std::string_view requestText, std::string_view clientAddress, Caller& caller);
     void BackUp();
 
     const Configuration config;

@@ -29,10 +29,13 @@ public:
         std::chrono::milliseconds DrainTime = std::chrono::seconds(10);  ///< For the requests under way at a stop.
         int Threads = 8;                                                 ///< That read and write connections.
         int Workers = 2;                                                 ///< That run the backend.
+        /// A reverse proxy's IP address. Its requests count as those of the client that its X-Forwarded-For names
+        /// last, for the request limits and for the backend; nobody else's X-Forwarded-For is read.
+        std::string TrustedProxy;
     };
 
     /// Binds the address and loads the certificate, but takes no connection yet. Throws one sentence when the
-    /// address or the certificate cannot be used.
+    /// address, the certificate or the proxy cannot be used.
     explicit HttpServer(const Options& options);
     /// Binds, loads and serves the backend at once.
     HttpServer(Backend& backend, const Options& options);
@@ -41,6 +44,7 @@ public:
     void Serve(Backend& backend);
 
     /// Stops taking connections, lets the requests under way be answered within the drain time, and closes the rest.
+    /// The operator's log hears how it went.
     void Drain();
 
     /// Drains.
@@ -56,6 +60,7 @@ private:
     struct State;
     std::unique_ptr<State> state;
     std::string url;
+    std::string trustedProxy;  ///< As the connections' peers are written.
 };
 
 }  // namespace Server

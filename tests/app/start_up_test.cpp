@@ -8,6 +8,9 @@
 #include "engine/base/files.h"
 #include "engine/base/settings.h"
 #include "menus/flow/main_menu_state.h"
+#include "server/backend.h"
+#include "server/config/configuration.h"
+#include "server/http_server.h"
 #include "services/account/player_account_details.h"
 #include "services/online_services.h"
 #include "support/log_capture.h"
@@ -37,6 +40,47 @@ TEST(StartUpTest, ASecondStartSignsInByItselfAndHandsInTheLastRunsErrors) {
     EXPECT_TRUE(host.RunUntil([&] { return host.GetGame().GameState.IsInState<MainMenuState>(); }, 10));
     EXPECT_FALSE(std::filesystem::exists(folder / "errors.log"));
     EXPECT_THAT(log.Errors, IsEmpty());
+}
+
+// A club's player who starts from the desktop, with no options, is back on the club's server; offline is an account of
+// its own, which a start offline neither mistakes for a lost one nor overwrites.
+TEST(StartUpTest, TheServerLastUsedIsUsedAgainAndItsAccountIsKeptApartFromTheOfflineOne) {
+    const Testing::TempFolder folder;
+    const Testing::TempFolder serverFolder;
+    Server::Backend backend(Server::Configuration::Load(Server::Configuration::DefaultFolder()),
+                            serverFolder / "backend.db", Engine::Clock(), Engine::Random(1));
+    const Server::HttpServer server(backend, {});
+    const auto userId = [] { return Engine::Settings::Shared().GetString("GameSparksUserId").value_or(""); };
+    std::string remembered;
+    const auto start = [&](GameHostOptions options, bool signedIn) {
+        options.DataFolder = folder.Path();
+        const Testing::LogCapture log;
+        GameHost host(options);
+        remembered = host.RememberedServer();
+        if (signedIn) {
+            EXPECT_TRUE(host.RunUntil([&] { return host.GetGame().GameState.IsInState<MainMenuState>(); }, 10));
+        } else {
+            EXPECT_EQ(userId(), "") << "a new player";
+            SignIn(host);
+        }
+        EXPECT_THAT(log.Errors, IsEmpty());
+        return userId();
+    };
+
+    const std::string onServer = start({.BackendUrl = server.Url()}, false);
+    EXPECT_EQ(remembered, "");
+    EXPECT_EQ(start({}, true), onServer);
+    EXPECT_EQ(remembered, server.Url()) << "for the game to say where it plays";
+    const std::string offline = start({.Offline = true}, false);
+    EXPECT_NE(offline, onServer);
+    EXPECT_EQ(start({}, true), offline) << "--offline forgets the server";
+    EXPECT_EQ(remembered, "");
+    EXPECT_EQ(start({.BackendUrl = server.Url() + "/"}, true), onServer);
+    EXPECT_EQ(start({.Offline = true}, true), offline);
+
+    // A folder used with a server before the game told its backends apart signs in there as before.
+    Engine::Settings(folder / "settings.json", "GameSparksDeviceId").DeleteKey("Server");
+    start({.BackendUrl = server.Url()}, true);
 }
 
 TEST(StartUpTest, AFolderThatCannotBeWrittenIsRefusedInOneSentence) {

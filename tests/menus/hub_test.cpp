@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "engine/automation/screen_query.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "menus/flow/main_menu_state.h"
@@ -196,6 +197,41 @@ TEST_F(HubTest, ANetworkProblemReportedFromAnotherThreadOpensTheDialogOnTheNextF
     EXPECT_FALSE(hub.NetworkProblemDialog->Object().ActiveSelf());
     Play("wait 0.5\ntap \"Retry\"\nwait 0.5");
     EXPECT_TRUE(retried);
+}
+
+// A retry that cannot succeed is not offered: the player reads why, and goes on.
+TEST_F(HubTest, TheNetworkProblemDialogGivesTheRealCauseAndOffersARetryOnlyWhereOneCanHelp) {
+    using enum BackendError::Kind;
+    const std::string sentence = "The result claims a place outside the field.";
+    const struct {
+        std::optional<BackendError> Cause;
+        std::string Shown;
+        bool OffersRetry;
+    } cases[] = {
+        {std::nullopt, "We could not reach the server.", true},
+        {BackendError(ConnectionLost, "", "No answer came in time."), "We could not reach the server.", true},
+        {BackendError(Refused, "IMPOSSIBLE_RESULT", sentence), sentence, false},
+        {BackendError(Refused, "NO_SESSION", "Sign in first."), "Sign in first.", true},
+        {BackendError(UntrustedCertificate, "UNTRUSTED_CERTIFICATE", "x", "club.example.org"), "club.example.org",
+         false},
+        {BackendError(InsecureAddress, "INSECURE_ADDRESS", "x", "192.168.1.20"), "https://192.168.1.20:PORT", false},
+    };
+    MenuManager& hub = *MenuManager::Instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Shown);
+        bool retried = false;
+        bool dismissed = false;
+        hub.OpenNetworkProblemDialog(
+            c.Cause, [&] { retried = true; }, [&] { dismissed = true; });
+        Play("wait 0.5");
+        EXPECT_TRUE(Engine::ScreenQuery::ShowsText(c.Shown));
+        EXPECT_EQ(Engine::ScreenQuery::FindTouchPoint("Retry").has_value(), c.OffersRetry);
+        EXPECT_EQ(Engine::ScreenQuery::FindTouchPoint("OK").has_value(), !c.OffersRetry);
+        Play(c.OffersRetry ? "tap \"Retry\"\nwait 0.5" : "tap \"OK\"\nwait 0.5");
+        EXPECT_EQ(retried, c.OffersRetry);
+        EXPECT_EQ(dismissed, !c.OffersRetry);
+        EXPECT_FALSE(hub.NetworkProblemDialog->Object().ActiveSelf());
+    }
 }
 
 TEST_F(HubTest, ASecondHubIsDestroyedAndTheFirstKeepsItsListeners) {

@@ -202,5 +202,64 @@ TEST_F(MenuFlowTest, AResultIsSentFiveTimesAtMost) {
     EXPECT_EQ(Screen(), "LoginScreenState");
 }
 
+// A refusal is not a lost connection: no retry is offered that could only be refused again, nothing is logged as an
+// error, and the player goes home signed in, with the account as the server keeps it.
+TEST_F(MenuFlowTest, AResultThatTheServerRefusesLeadsHomeWithTheServersSentence) {
+    OpenTrackList();
+    f.Backend.Script("SendBattleResult", Outcome::TurnDown);
+    EndARace();
+    ASSERT_TRUE(result.Refusal.has_value());
+    EXPECT_EQ(result.Refusal->Code(), FakeBackend::kTurnDownCode);
+    EXPECT_STREQ(result.Refusal->what(), FakeBackend::kTurnDownSentence);
+    EXPECT_FALSE(result.Timeouted);
+    EXPECT_THAT(f.Log.Errors, testing::IsEmpty());
+
+    result.QuitAction();
+    f.Run(kFramesToSettle);
+    EXPECT_TRUE(menu.Screens().IsInState<HomeScreenState>());
+    EXPECT_EQ(f.Backend.Results.size(), 1U);
+    EXPECT_FALSE(result.Refusal.has_value()) << "the next race starts afresh";
+}
+
+TEST_F(MenuFlowTest, AStartThatTheServerRefusesLeadsBackToTheListWithItsSentence) {
+    OpenTrackList();
+    f.Backend.Script("StartBattle", Outcome::TurnDown);
+    Play();
+    f.Run(kFramesOfTheWait);
+    EXPECT_EQ(Screen(), "MainMenuState");
+    ASSERT_TRUE(list.StartRefusal.has_value());
+    EXPECT_STREQ(list.StartRefusal->what(), FakeBackend::kTurnDownSentence);
+    EXPECT_THAT(f.Log.Errors, testing::IsEmpty());
+    EXPECT_EQ(f.Backend.Requests["Login"], 1);
+}
+
+TEST_F(MenuFlowTest, ARefusalThatEndsAtTheLoginIsLoggedAsAWarning) {
+    f.SignIn();
+    f.Backend.Script("GetPlayerAccountDetails", Outcome::TurnDown);
+    f.Game.RefreshAccount();
+    f.Run(kFramesToSettle);
+    EXPECT_EQ(f.Backend.Requests["Login"], 2) << "signed in anew";
+    EXPECT_THAT(f.Log.Errors, Not(Contains(HasSubstr(FakeBackend::kTurnDownSentence))));
+    EXPECT_THAT(f.Log.Warnings, Contains(std::string("Back-end refused: ") + FakeBackend::kTurnDownSentence));
+}
+
+TEST_F(MenuFlowTest, ARefusedSignInKeepsTheServersSentenceForTheDialog) {
+    f.Backend.StoredUserId.reset();
+    f.Backend.Script("Login", Outcome::TurnDown);
+    EnterLogin();
+    login.AcceptTermsOfServiceAction("Ada");
+    f.Run(kFramesToSettle);
+    EXPECT_TRUE(login.Timeouted);
+    ASSERT_TRUE(login.Problem.has_value());
+    EXPECT_STREQ(login.Problem->what(), FakeBackend::kTurnDownSentence);
+
+    // A lost one after it is told as lost, not as the old refusal.
+    f.Backend.Script("Login", Outcome::Cancellation);
+    Retry(login.LoginAction);
+    EXPECT_FALSE(login.Problem.has_value());
+    Retry(login.LoginAction);
+    EXPECT_EQ(Screen(), "WaitForPlayersState");
+}
+
 }  // namespace
 }  // namespace Brimvale

@@ -6,11 +6,15 @@
 
 #include <csignal>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
+#include "engine/base/files.h"
 #include "engine/base/http_client.h"
+#include "sdk/backend/backend_message.h"
 #include "sdk/backend/http_backend_host.h"
 #include "server/http_server.h"
+#include "server/operator_log.h"
 #include "support/loopback_client.h"
 #include "support/server_process.h"
 #include "support/soak.h"
@@ -66,7 +70,56 @@ TEST_F(ServedTest, SpeaksHttpsOnlyToThoseWhoTrustItsCertificate) {
     MakeCertificate(folder.Path());
     const Server::HttpServer server(*backend, {.Certificate = certificate, .PrivateKey = key});
     EXPECT_EQ(RawClient(Over(Sdk::HttpBackendHost(server.Url(), certificate)), "Ann").Has("CASH"), 100);
-    EXPECT_THROW(RawClient(Over(Sdk::HttpBackendHost(server.Url())), "Ann"), std::runtime_error);
+    // Told apart from a lost connection, so that the player hears which server is not trusted.
+    try {
+        const RawClient trusting(Over(Sdk::HttpBackendHost(server.Url())), "Ann");
+        ADD_FAILURE() << "a certificate that nobody signed was trusted";
+    } catch (const Sdk::TransportError& untrusted) {
+        EXPECT_EQ(untrusted.Code, Sdk::ErrorCode::kUntrustedCertificate);
+        EXPECT_EQ(untrusted.Host, "127.0.0.1");
+    }
+}
+
+// Behind a reverse proxy every player would share its address's limits; nobody else may claim an address, and of the
+// proxy's list only the last entry, the one that the proxy saw, counts.
+TEST_F(ServedTest, TakesTheClientFromTheTrustedProxyAloneAndCountsTurnAwaysForTheOperator) {
+    std::vector<std::string> log;
+    std::mutex logged;
+    const auto previous = Server::OperatorLog::SetSink([&](std::string_view line) {
+        const std::lock_guard lock(logged);
+        log.emplace_back(line);
+    });
+    {
+        Server::HttpServer server(*backend,
+                                  {.RequestsPerSecond = 0.001, .RequestBurst = 2, .TrustedProxy = "127.0.0.1"});
+        const auto status = [&](const char* from, const std::string& forwardedFor) {
+            const std::string body = R"({"request":"ACCOUNTDETAILS"})";
+            const std::string reply = LoopbackClient(server.Url(), from)
+                                          .SendRaw(fmt::format("POST /api HTTP/1.1\r\nHost: t\r\nContent-Type: "
+                                                               "application/json\r\nX-Forwarded-For: {}\r\n"
+                                                               "Content-Length: {}\r\n\r\n{}",
+                                                               forwardedFor, body.size(), body));
+            return reply.substr(9, 3);
+        };
+        const std::tuple<const char*, std::string, std::string> requests[] = {
+            {"127.0.0.1", "10.0.0.5", "200"},
+            {"127.0.0.1", "10.0.0.5", "200"},
+            {"127.0.0.1", "10.0.0.5", "429"},
+            {"127.0.0.1", "10.0.0.5, 10.0.0.6", "200"},  // A client may send a list of its own; the proxy adds to it.
+            {"127.0.0.1", "10.0.0.6", "200"},
+            {"127.0.0.1", "10.0.0.6", "429"},
+            {"127.0.0.2", "10.0.0.7", "200"},  // Not the proxy: its own address counts, whatever it says.
+            {"127.0.0.2", "10.0.0.8", "200"},
+            {"127.0.0.2", "10.0.0.9", "429"},
+        };
+        for (const auto& [from, forwardedFor, expected] : requests)
+            EXPECT_EQ(status(from, forwardedFor), expected) << from << " for " << forwardedFor;
+    }
+    Server::OperatorLog::SetSink(previous);
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("Refused ACCOUNTDETAILS NO_SESSION from 10.0.0.6, ")));
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("Refused ACCOUNTDETAILS NO_SESSION from 127.0.0.2, ")));
+    EXPECT_THAT(log, Not(testing::Contains(testing::HasSubstr("from 10.0.0.7"))));
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("answered 3 requests 429")));
 }
 
 // All of them at one address, as behind one router; the limits per address are raised to let them.
@@ -207,27 +260,60 @@ TEST(ServerProgram, KeepsItsDatabaseAndKeyFromOtherUsers) {
     umask(previous);
 }
 
-TEST(ServerProgram, MakesNoFilesWhenThePortIsTakenOrTheCertificateIsBad) {
+TEST(ServerProgram, MakesNoFilesWhenThePortIsTakenOrTheCertificateIsBadAndSaysWhy) {
     const TempFolder folder;
     const Server::HttpServer taken({});
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vexel-server";
     const std::string database = folder / "data/backend.db";
-    std::filesystem::create_directory(folder / "data");
+    std::filesystem::create_directories(folder / "data");
+    std::filesystem::create_directories(folder / "another");
     MakeCertificate(folder.Path());
+    MakeCertificate(folder / "another");
     std::ofstream(folder / "other.pem") << "not a key";
     const std::string free = "127.0.0.1:0";
-    const std::vector<std::string> failing[] = {
-        {"--listen", taken.Url().substr(taken.Url().rfind('/') + 1)},
-        {"--listen", free, "--cert", folder / "missing.pem", "--key", folder / "key.pem"},
-        {"--listen", free, "--cert", folder / "cert.pem", "--key", folder / "other.pem"},
-        {"--listen", free, "--cert", folder / "key.pem", "--key", folder / "key.pem"},
+    const std::pair<std::vector<std::string>, std::string> failing[] = {
+        {{"--listen", taken.Url().substr(taken.Url().rfind('/') + 1)}, "Address already in use"},
+        {{"--listen", free, "--cert", folder / "missing.pem", "--key", folder / "key.pem"},
+         "Cannot read the certificate " + (folder / "missing.pem").string() + ": No such file or directory"},
+        {{"--listen", free, "--cert", folder / "cert.pem", "--key", folder / "other.pem"}, "holds no PEM private key"},
+        {{"--listen", free, "--cert", folder / "key.pem", "--key", folder / "key.pem"}, "holds no PEM certificate"},
+        {{"--listen", free, "--cert", folder / "cert.pem", "--key", folder / "another/key.pem"},
+         "does not belong to the certificate"},
     };
-    for (const std::vector<std::string>& extra : failing) {
+    for (const auto& [extra, reason] : failing) {
         std::vector<std::string> words = {program, "--db", database};
         words.insert(words.end(), extra.begin(), extra.end());
-        EXPECT_EQ(RunProgram(words), 1) << extra.back();
+        EXPECT_EQ(RunProgram(words, folder / "errors.txt"), 1) << extra.back();
+        EXPECT_THAT(Engine::ReadFile(folder / "errors.txt"), HasSubstr(reason));
         EXPECT_TRUE(std::filesystem::is_empty(folder / "data")) << extra.back();
     }
+    EXPECT_EQ(RunProgram({program, "--db", folder / "mistyped/backend.db"}, folder / "errors.txt"), 1);
+    EXPECT_THAT(Engine::ReadFile(folder / "errors.txt"),
+                HasSubstr("The folder " + (folder / "mistyped").string() + " of the database does not exist."));
+    EXPECT_FALSE(std::filesystem::exists(folder / "mistyped"));
+}
+
+// What an operator reads: when and where it started, each refusal with whom it refused, and that a hang-up, as
+// from a closed terminal, drains and stops it as a stop does.
+TEST(ServerProgram, LogsItsStartEachRefusalAndItsStopOnAHangUp) {
+    const TempFolder folder;
+    ServerProcess server(folder / "backend.db", {}, folder / "log.txt");
+    const LoopbackClient client(server.Url, "127.0.0.2");
+    const std::string session = client.SignIn("a-device-of-some-length");
+    EXPECT_EQ(client.Ask("BUYVIRTUALGOOD", session,
+                         {{"shortCode", "NOPE"}, {"currencyShortCode", "CASH"}, {"quantity", 1}})["error"]["code"],
+              "UNKNOWN_GOOD");
+    EXPECT_EQ(server.Stop(SIGHUP), 0);
+
+    const std::string log = Engine::ReadFile(folder / "log.txt");
+    const auto stamped = testing::ContainsRegex(R"(20[0-9-]+T[0-9:.]+Z info Listening on )");
+    EXPECT_THAT(log, stamped);
+    EXPECT_THAT(log, HasSubstr(server.Url + ", database " + (folder / "backend.db").string() + ", over plain HTTP"));
+    EXPECT_THAT(log, testing::ContainsRegex(
+                         R"(Z warning Refused BUYVIRTUALGOOD UNKNOWN_GOOD from 127\.0\.0\.2, player [0-9]+: )"));
+    EXPECT_THAT(log, HasSubstr("info Stopping on HUP"));
+    EXPECT_THAT(log, HasSubstr("info Stopped"));
+    EXPECT_THAT(log, Not(HasSubstr("Plain HTTP on an address other than loopback")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <future>
 
+#include "sdk/backend/backend_message.h"
 #include "sdk/backend/http_backend_host.h"
 #include "services/backend/backend.h"
 #include "services/client_fixture.h"
@@ -109,10 +110,26 @@ TEST(HttpBackendHost, AllowsPlainHttpOnlyOnLoopback) {
     for (const char* url : {"http://127.0.0.1:8470", "http://localhost/", "http://[::1]:1", "https://example.org"}) {
         EXPECT_NO_THROW(Sdk::HttpBackendHost{url}) << url;
     }
-    for (const char* url :
-         {"http://example.org", "http://127.0.0.1.example.org", "http://127.0.0.1@example.org", "http://10.0.0.1",
-          "ftp://localhost", "localhost", "https://example.org/path", "https://example.org:99999"}) {
+    for (const char* url : {"ftp://localhost", "localhost", "https://example.org/path", "https://example.org:99999",
+                            "http://127.0.0.1@example.org"}) {
         EXPECT_THROW(Sdk::HttpBackendHost{url}, std::invalid_argument) << url;
+    }
+    // These are well formed, so the game starts and tells the player in its window; nothing is ever sent to them.
+    for (const auto& [url, host] : {std::pair("http://example.org", "example.org"),
+                                    std::pair("http://127.0.0.1.example.org:80", "127.0.0.1.example.org"),
+                                    std::pair("http://10.0.0.1", "10.0.0.1")}) {
+        Sdk::HttpBackendHost backend(url);
+        const auto transport = backend.Connect({});
+        for (const auto& send : std::initializer_list<std::function<void()>>{[&] { transport->Exchange("{}", 1); },
+                                                                             [&] { backend.Get("/", 1); }}) {
+            try {
+                send();
+                ADD_FAILURE() << url << " was reached over plain HTTP";
+            } catch (const Sdk::TransportError& refused) {
+                EXPECT_EQ(refused.Code, Sdk::ErrorCode::kInsecureAddress) << url;
+                EXPECT_EQ(refused.Host, host);
+            }
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "race/ghost/battle_record.h"
 #include "sdk/store/store_product.h"
 #include "services/account/player_account_details.h"
+#include "services/backend/backend_error.h"
 #include "services/backend/backend_time.h"
 #include "services/client_fixture.h"
 #include "services/config/cloud_configuration.h"
@@ -307,6 +308,39 @@ TEST_F(WireTest, AFailedDeletionStillForgetsTheUserButNotTheDevice) {
     EXPECT_EQ(transport->Requests.back()["session"], "");
 }
 
+TEST(BackendError, TellsARefusalFromALostConnectionAndAnUntrustedServer) {
+    using enum BackendError::Kind;
+    const struct {
+        Sdk::BackendAnswer Answer;
+        BackendError::Kind Kind;
+        std::string Code;
+        bool RetryCanHelp;
+    } cases[] = {
+        {Sdk::BackendAnswer::Failure("TIMEOUT", "No answer came in time."), ConnectionLost, "", true},
+        {Sdk::BackendAnswer::Failure("UNREACHABLE", "No answer from https://a (Connection)."), ConnectionLost, "",
+         true},
+        {Sdk::BackendAnswer::FromText("not json"), Fault, "BAD_ANSWER", true},
+        {Sdk::BackendAnswer::Failure("DISK_FULL", "The backend's disk is full."), Fault, "DISK_FULL", true},
+        {Sdk::BackendAnswer::Failure("UNTRUSTED_CERTIFICATE", "x", "club.example"), UntrustedCertificate,
+         "UNTRUSTED_CERTIFICATE", false},
+        {Sdk::BackendAnswer::Failure("INSECURE_ADDRESS", "x", "10.0.0.2"), InsecureAddress, "INSECURE_ADDRESS", false},
+        {Sdk::BackendAnswer::Failure("IMPOSSIBLE_RESULT", "The result claims a place outside the field."), Refused,
+         "IMPOSSIBLE_RESULT", false},
+        {Sdk::BackendAnswer::Failure("NO_SESSION", "Sign in first."), Refused, "NO_SESSION", true},
+    };
+    for (const auto& c : cases) {
+        const BackendError error = BackendError::FromAnswer(c.Answer);
+        SCOPED_TRACE(c.Answer.JsonText());
+        EXPECT_EQ(error.ErrorKind, c.Kind);
+        EXPECT_EQ(error.Code(), c.Code);
+        EXPECT_EQ(error.RetryCanHelp(), c.RetryCanHelp);
+        EXPECT_EQ(error.Host(), c.Answer.ErrorHost());
+    }
+    // A refusal without a sentence still names its code.
+    EXPECT_THAT(BackendError::FromAnswer(Sdk::BackendAnswer::FromText(R"({"error":{"code":"CAR_LOCKED"}})")).what(),
+                testing::HasSubstr("CAR_LOCKED"));
+}
+
 /// Every operation, with how it must fail.
 class OperationsTest : public Testing::ClientTest {
 protected:
@@ -320,11 +354,15 @@ protected:
 
     template <typename T>
     std::string Outcome(Engine::Future<T> future) {
+        fault.reset();
         if (Await(future).IsCancelled()) return "cancelled";
+        if (const BackendError* error = AsBackendError(future.Error())) fault = *error;
         if (future.IsFaulted()) return future.ErrorMessage();
         if constexpr (std::is_constructible_v<bool, T>) return future.Value() ? "done" : "nothing";
         return "done";
     }
+
+    std::optional<BackendError> fault;  ///< What the last outcome failed with, when it was a backend error.
 
     const std::vector<Operation> operations = {
         {"AUTHENTICATE", [this] { return Outcome(backend.Login("A")); }, "Error while authenticating device.",
@@ -375,6 +413,30 @@ TEST_F(OperationsTest, EachFailsInItsOwnFormWhetherRefusedOrTimedOut) {
             ASSERT_EQ(log.Errors.size(), operation.Logged.empty() ? 0U : 1U);
             EXPECT_THAT(log.Errors, testing::Each(testing::StartsWith(operation.Logged)));
         }
+    }
+}
+
+// The caller that is told no must be able to tell the player why, and nobody should be paged for a player's mistake.
+TEST_F(OperationsTest, ARefusalCarriesTheServersSentenceAndIsLoggedAsAWarning) {
+    const std::string sentence = "Too many new players have signed up from this network address lately.";
+    SignIn();
+    for (const Operation& operation : operations) {
+        SCOPED_TRACE(operation.Request);
+        log.Errors.clear();
+        log.Warnings.clear();
+        transport->Answers[operation.Request] = R"({"error":{"code":"NOT_NOW","message":")" + sentence + R"("}})";
+        const std::string outcome = operation.Run();
+        EXPECT_THAT(log.Errors, testing::IsEmpty());
+        if (operation.Failure == "nothing" && operation.Request != "BUYVIRTUALGOOD") {
+            EXPECT_EQ(outcome, "nothing");
+            continue;
+        }
+        ASSERT_TRUE(fault.has_value()) << outcome;
+        EXPECT_EQ(fault->ErrorKind, BackendError::Kind::Refused);
+        EXPECT_EQ(fault->Code(), "NOT_NOW");
+        EXPECT_THAT(outcome,
+                    testing::StartsWith(operation.Request == "VALIDATERECEIPT" ? operation.Failure : sentence));
+        EXPECT_EQ(log.Warnings.size(), 1U);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "race/ghost/battle_record.h"
 #include "services/account/player_account_details.h"
 #include "services/backend/backend.h"
+#include "services/backend/backend_error.h"
 #include "track/track_meta_data.h"
 
 namespace Brimvale {
@@ -16,7 +17,10 @@ namespace Brimvale {
 /// A backend that answers from its public fields, at the next Update, and fails when a test tells it to.
 class FakeBackend final : public IBackend {
 public:
-    enum class Outcome { Success, Refusal, Fault, Cancellation };  // A refusal answers false, null or empty.
+    // A refusal answers false, null or empty; a turn-down fails with the server's own sentence.
+    enum class Outcome { Success, Refusal, Fault, Cancellation, TurnDown };
+    static constexpr const char* kTurnDownCode = "NOT_NOW";
+    static constexpr const char* kTurnDownSentence = "The server will not do that now.";
 
     /// Settles the next request that the operation of this name makes. Repeated calls affect successive requests.
     void Script(const std::string& operation, Outcome outcome) { scripted[operation].push_back(outcome); }
@@ -101,6 +105,9 @@ private:
         pending.push_back([=] {
             if (outcome == Outcome::Fault) promise.SetError(operation + " failed.");
             if (outcome == Outcome::Cancellation) promise.Cancel();
+            if (outcome == Outcome::TurnDown)
+                promise.SetError(std::make_exception_ptr(
+                    BackendError(BackendError::Kind::Refused, kTurnDownCode, kTurnDownSentence)));
             promise.SetValue(outcome == Outcome::Success ? value : T{});
         });
         return promise.GetFuture();

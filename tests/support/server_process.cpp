@@ -11,13 +11,13 @@
 
 namespace Testing {
 
-int RunProgram(const std::vector<std::string>& words) {
+int RunProgram(const std::vector<std::string>& words, const std::filesystem::path& errorFile) {
     std::vector<char*> arguments;
     for (const std::string& word : words) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
     const int error = posix_spawnp(&pid, arguments[0], &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -35,7 +35,8 @@ void MakeCertificate(const std::filesystem::path& folder) {
     if (status != 0) throw std::runtime_error("Cannot make a certificate.");
 }
 
-ServerProcess::ServerProcess(const std::string& database, const std::vector<std::string>& extra) {
+ServerProcess::ServerProcess(const std::string& database, const std::vector<std::string>& extra,
+                             const std::filesystem::path& errorFile) {
     const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vexel-server";
     std::vector<std::string> words = {program, "--db", database, "--listen", "127.0.0.1:0"};
     words.insert(words.end(), extra.begin(), extra.end());
@@ -47,6 +48,9 @@ ServerProcess::ServerProcess(const std::string& database, const std::vector<std:
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    if (!errorFile.empty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
     const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);

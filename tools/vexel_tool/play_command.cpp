@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "app/backend_options.h"
 #include "app/game_host.h"
 #include "app/headless/autopilot.h"
 #include "app/window_size_option.h"
@@ -119,6 +120,7 @@ void AddPlayCommand(CLI::App& tool) {
         ->check(NotEmpty());
     AddWindowSizeOption(play, options->Host.Application);
     play.add_flag("--no-render", options->NoRender, "Draw nothing, and skip the script's screenshots");
+    AddBackendOptions(play, options->Host);
     play.callback([options] {
         // Before the game starts, which a wrong file should not cost.
         std::string script = Engine::ReadFile(options->Script, kMostScriptBytes);

@@ -7,7 +7,8 @@ namespace Engine {
 
 HttpResponse SendHttp(const HttpRequest& request) {
     httplib::Client client(request.Origin);
-    if (!client.is_valid()) throw std::runtime_error(fmt::format("{} is not a web address.", request.Origin));
+    if (!client.is_valid())
+        throw HttpFailure(HttpFailure::Cause::NoAnswer, fmt::format("{} is not a web address.", request.Origin));
 
     const std::chrono::milliseconds timeout(static_cast<int64_t>(request.TimeoutSeconds * 1000));
     client.set_connection_timeout(timeout);
@@ -31,8 +32,9 @@ HttpResponse SendHttp(const HttpRequest& request) {
 
     const httplib::Result result = client.send(outgoing);
     if (!result) {
-        throw std::runtime_error(
-            fmt::format("No answer from {} ({}).", request.Origin, httplib::to_string(result.error())));
+        const bool untrusted = result.error() == httplib::Error::SSLServerVerification;
+        throw HttpFailure(untrusted ? HttpFailure::Cause::UntrustedCertificate : HttpFailure::Cause::NoAnswer,
+                          fmt::format("No answer from {} ({}).", request.Origin, httplib::to_string(result.error())));
     }
     response.Status = result->status;
     return response;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,8 +23,19 @@ struct HttpResponse {
     std::string Body;
 };
 
+/// Why no answer arrived, where a caller can tell the user more than that it did not.
+struct HttpFailure : std::runtime_error {
+    enum class Cause {
+        NoAnswer,             ///< The peer could not be reached, or stopped answering.
+        UntrustedCertificate  ///< The peer's certificate is not signed by one that this side trusts, or names another
+                              ///< host.
+    };
+    HttpFailure(Cause cause, const std::string& sentence) : std::runtime_error(sentence), Reason(cause) {}
+    Cause Reason;
+};
+
 /// Blocks until the answer is there. Certificates are always checked and redirects never followed.
-/// Throws `std::runtime_error` when no answer arrives; an error status is an answer.
+/// Throws `HttpFailure` when no answer arrives; an error status is an answer.
 HttpResponse SendHttp(const HttpRequest& request);
 
 }  // namespace Engine

@@ -39,10 +39,12 @@ const TrackMetaData& BattleResultState::TrackMetaData() const {
 void BattleResultState::ForgetRetries() {
     resendCount = 0;
     Retrying = false;
+    Refusal.reset();
 }
 
 void BattleResultState::SendBattleResult() {
     Timeouted = false;
+    Refusal.reset();
     IsResultLoading = true;
     BattleResult report = Result();
     report.TrackType = TrackMetaData().Type;  // The backend scores by its own idea of the track.
@@ -50,8 +52,10 @@ void BattleResultState::SendBattleResult() {
         Retrying = false;
         if (sent.IsCancelled()) {
             Timeouted = true;
+        } else if (const BackendError* refusal = AsBackendError(sent.Error()); refusal && !refusal->RetryCanHelp()) {
+            Refusal = *refusal;
         } else if (sent.IsFaulted()) {
-            Game.HandleBackendError(sent.ErrorMessage());
+            Game.HandleBackendError(sent.Error());
         } else {
             FetchAccountAndShow(sent.Value());
         }
@@ -60,7 +64,7 @@ void BattleResultState::SendBattleResult() {
 
 void BattleResultState::FetchAccountAndShow(const std::shared_ptr<BattleResultResponse>& answer) {
     Game.MainThread.Then(Game.UpdatePlayerAccountDetails(false), [this, answer](const auto& fetch) {
-        if (!fetch.Succeeded()) return Game.HandleBackendError(fetch.ErrorMessage());
+        if (!fetch.Succeeded()) return Game.HandleBackendError(fetch.Error());
         if (!answer) return Game.HandleBackendError("The answer to the race result holds no reward.");
         Show(*answer);
         Game.RefreshAccount(/*deferred=*/true);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/event.h"
 #include "menus/flow/menu_state.h"
 #include "services/account/virtual_goods.h"
+#include "services/backend/backend_error.h"
 
 namespace Brimvale {
 
@@ -32,6 +35,8 @@ public:
 
     bool Timeouted = false;  ///< The last report did not get through; a resend is due.
     bool Retrying = false;   ///< A resend is under way.
+    /// The server turned the report down, and sending it again would not change its mind.
+    std::optional<BackendError> Refusal;
 
     bool IsResultLoading = false;  ///< The figures below are not valid yet.
     VirtualGoods RewardGoods;

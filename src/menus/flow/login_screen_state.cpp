@@ -30,7 +30,8 @@ void LoginScreenState::PerformLogin(bool startFTUE, const std::optional<std::str
     if (std::exchange(loggingIn, true)) return;
     const std::function<void()> retry = [this, startFTUE, playerName] { PerformLogin(startFTUE, playerName); };
     Game.MainThread.Then(Game.Backend.Login(playerName), [this, startFTUE, retry](const auto& login) {
-        if (login.Error() || login.IsCancelled()) return OfferRetry(retry);
+        if (login.IsCancelled()) return OfferRetry(retry);
+        if (login.IsFaulted()) return OfferRetry(retry, login.Error());
         try {
             OnSignedIn(login.Value(), startFTUE, retry);
         } catch (...) {
@@ -56,14 +57,16 @@ void LoginScreenState::OnSignedIn(const std::shared_ptr<const GlobalGameConstant
         return;
     }
     Game.MainThread.Then(Game.UpdatePlayerAccountDetails(false), [this, startFTUE, retry](const auto& fetch) {
-        if (fetch.Error()) return OfferRetry(retry);
+        if (fetch.IsFaulted()) return OfferRetry(retry, fetch.Error());
         loggingIn = false;
         startFTUE ? StartFTUE() : Game.GameState.SetState<MainMenuState>();
     });
 }
 
-void LoginScreenState::OfferRetry(const std::function<void()>& retry) {
+void LoginScreenState::OfferRetry(const std::function<void()>& retry, const std::exception_ptr& failure) {
     loggingIn = false;
+    const BackendError* cause = AsBackendError(failure);
+    Problem = cause ? std::optional(*cause) : std::nullopt;
     Timeouted = true;
     LoginAction = retry;
 }

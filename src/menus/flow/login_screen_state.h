@@ -7,6 +7,7 @@
 
 #include "engine/base/event.h"
 #include "menus/flow/menu_state.h"
+#include "services/backend/backend_error.h"
 
 namespace Brimvale {
 
@@ -32,8 +33,9 @@ public:
     bool VersionCheckSucceeded = false;
     Engine::Event<> OnVersionChecked;
 
-    bool Timeouted = false;             ///< Some attempt has failed. Never cleared.
-    std::function<void()> LoginAction;  ///< Retries the failed attempt. The presentation takes it for its dialog.
+    bool Timeouted = false;               ///< Some attempt has failed. Never cleared.
+    std::function<void()> LoginAction;    ///< Retries the failed attempt. The presentation takes it for its dialog.
+    std::optional<BackendError> Problem;  ///< Why the last attempt failed, when the backend said.
 
     /// Raised as the wait for the tutorial race begins, for the presentation to switch the tutorial on and to select
     /// the track's events.
@@ -42,7 +44,7 @@ public:
 private:
     void OnSignedIn(const std::shared_ptr<const GlobalGameConstants>& constants, bool startFTUE,
                     const std::function<void()>& retry);
-    void OfferRetry(const std::function<void()>& retry);
+    void OfferRetry(const std::function<void()>& retry, const std::exception_ptr& failure = nullptr);
     void CheckVersion(const std::string& requiredVersion);
     void CheckForErrors();
     void StartFTUE();

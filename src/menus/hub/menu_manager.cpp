@@ -75,7 +75,13 @@ void MenuManager::DisplayRewardedVideo(const VirtualGoods& rewards, std::functio
 }
 
 void MenuManager::OpenNetworkProblemDialog(std::function<void()> retryAction) {
-    actionQueue.Enqueue([this, retry = std::move(retryAction)] { NetworkProblemDialog->OpenWithRetryCallback(retry); });
+    OpenNetworkProblemDialog(std::nullopt, std::move(retryAction));
+}
+
+void MenuManager::OpenNetworkProblemDialog(std::optional<BackendError> cause, std::function<void()> retryAction,
+                                           std::function<void()> dismissAction) {
+    actionQueue.Enqueue([this, cause = std::move(cause), retry = std::move(retryAction),
+                         dismiss = std::move(dismissAction)] { NetworkProblemDialog->OpenFor(cause, retry, dismiss); });
 }
 
 void MenuManager::Highlight(const HomeMenuButton* selectedTab, bool showBar) {

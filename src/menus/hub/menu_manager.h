@@ -6,6 +6,7 @@
 #include "menus/hub/menu_events.h"
 #include "menus/hub/menu_references.h"
 #include "menus/hub/race_hud_references.h"
+#include "services/backend/backend_error.h"
 
 namespace Brimvale {
 
@@ -26,6 +27,10 @@ public:
     void OpenPlayerSupportDialog();
     /// May be called from any thread; the dialog opens in the hub's next update.
     void OpenNetworkProblemDialog(std::function<void()> retryAction);
+    /// The same for a failure whose cause is known; `dismissAction` runs where no retry can help and the player goes
+    /// on. Without one, going on signs in anew.
+    void OpenNetworkProblemDialog(std::optional<BackendError> cause, std::function<void()> retryAction,
+                                  std::function<void()> dismissAction = nullptr);
     /// Offers the goods for watching a video; the action runs once it has been watched to its end.
     void DisplayRewardedVideo(const VirtualGoods& rewards, std::function<void()> onRewardAction);
 

@@ -16,8 +16,9 @@ MenuManager& MenuView::Hub() {
     return *hub;
 }
 
-void MenuView::OfferRetry(bool timeouted, std::function<void()>& retryAction) {
-    if (timeouted && retryAction) Hub().OpenNetworkProblemDialog(std::exchange(retryAction, nullptr));
+void MenuView::OfferRetry(bool timeouted, std::function<void()>& retryAction,
+                          const std::optional<BackendError>& cause) {
+    if (timeouted && retryAction) Hub().OpenNetworkProblemDialog(cause, std::exchange(retryAction, nullptr));
 }
 
 PlayerAccountDetails& MenuView::Account() const {

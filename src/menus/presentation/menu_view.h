@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "core/state/state.h"
+#include "services/backend/backend_error.h"
 
 namespace Brimvale {
 
@@ -21,7 +23,8 @@ protected:
     /// Throws when the scene has none.
     static MenuManager& Hub();
     /// Hands a waiting retry to the network-problem dialog and clears it, so that the dialog opens once for each.
-    static void OfferRetry(bool timeouted, std::function<void()>& retryAction);
+    static void OfferRetry(bool timeouted, std::function<void()>& retryAction,
+                           const std::optional<BackendError>& cause = std::nullopt);
 
     /// The current account. Every refresh replaces it, so keep no reference.
     PlayerAccountDetails& Account() const;

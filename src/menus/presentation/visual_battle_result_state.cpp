@@ -38,8 +38,14 @@ void VisualBattleResultState::OnExit() {
 }
 
 void VisualBattleResultState::Tick() {
+    if (battleResultState.Refusal) return ShowRefusal();
     if (!battleResultState.Timeouted) return UpdateScores();
     if (!battleResultState.Retrying) OfferRetry();
+}
+
+void VisualBattleResultState::ShowRefusal() {
+    if (std::exchange(retryOffered, true)) return;
+    hub->OpenNetworkProblemDialog(battleResultState.Refusal, nullptr, [this] { battleResultState.QuitAction(); });
 }
 
 void VisualBattleResultState::OfferRetry() {

@@ -23,6 +23,7 @@ public:
 
 private:
     void OfferRetry();
+    void ShowRefusal();
     void UpdateScores();
     void ShowScore(BattleResultScreen& screen, int placement) const;
     void ShowRank(const BattleResultScreen& screen) const;

@@ -27,7 +27,7 @@ void VisualLoginScreenState::OnExit() {
 }
 
 void VisualLoginScreenState::VisualFrameUpdate(float /*elapsedFrameTime*/) {
-    OfferRetry(login.Timeouted, login.LoginAction);
+    OfferRetry(login.Timeouted, login.LoginAction, login.Problem);
     if (std::exchange(DoVersionCheckNow, false)) SetShown(Hub().UpdateAvailableDialog, !login.VersionCheckSucceeded);
 }
 

@@ -62,6 +62,8 @@ VisualShopScreenState::VisualShopScreenState(ShopScreenState& shopScreen)
         [this](const VirtualGood& good) { SetPurchasePending(good, true); });
     subscriptions += shopScreen.OnVirtualGoodPurchaseFailed.Subscribe(
         [this](const VirtualGood& good) { SetPurchasePending(good, false); });
+    subscriptions += shopScreen.OnVirtualGoodPurchaseRefused.Subscribe(
+        [](const BackendError& refusal) { Hub().OpenNetworkProblemDialog(refusal, nullptr, [] {}); });
     subscriptions += shopScreen.OnVirtualGoodPurchaseSucceeded.Subscribe([this](const VirtualGood& good) {
         SetPurchasePending(good, false);
         SelectIfCar(good.shortCode);

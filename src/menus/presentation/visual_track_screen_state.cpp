@@ -63,6 +63,8 @@ void VisualTrackScreenState::OnExit() {
 
 void VisualTrackScreenState::VisualFrameUpdate(float /*elapsedFrameTime*/) {
     OfferRetry(trackListState.Timeouted, trackListState.LoadTracksListAction);
+    if (auto refusal = std::exchange(trackListState.StartRefusal, std::nullopt))
+        Hub().OpenNetworkProblemDialog(std::move(refusal), nullptr, [] {});
     if (trackListState.Timeouted) return;
     ShowPlayerName();
     UpdateTracksList();

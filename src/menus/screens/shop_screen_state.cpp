@@ -25,7 +25,7 @@ Engine::Future<bool> ShopScreenState::UpdateVirtualGoodsListTask() {
     virtualGoodsLoadingInProgress = true;
     return Game.MainThread.Then(Game.Backend.GetVirtualGoodsList(), [this](const auto& list) {
         virtualGoodsLoadingInProgress = false;
-        if (list.IsFaulted()) Game.HandleBackendError(list.ErrorMessage());
+        if (list.IsFaulted()) Game.HandleBackendError(list.Error());
         VirtualGoods = list.Value();
         Engine::LogExceptions([this] { OnVirtualGoodsLoaded(*VirtualGoods); });
         return true;
@@ -41,6 +41,13 @@ void ShopScreenState::BuyVirtualGoodAction(const VirtualGood& good) {
 void ShopScreenState::OnPurchaseAnswered(const VirtualGood& good, const Engine::Future<bool>& purchase) {
     const bool bought = purchase.Succeeded() && purchase.Value();
     Game.Logger().LogInfo((bought ? "Purchased: " : "Purchase failed: ") + good.name);
+    if (const BackendError* refusal = AsBackendError(purchase.Error());
+        refusal && refusal->ErrorKind == BackendError::Kind::Refused) {
+        // The player stays in the shop, and sees the account as the server keeps it.
+        OnVirtualGoodPurchaseRefused(*refusal);
+        Game.RefreshAccount();
+        return OnVirtualGoodPurchaseFailed(good);
+    }
     if (purchase.Error()) {
         Game.HandleBackendError();
         return OnVirtualGoodPurchaseFailed(good);

@@ -5,6 +5,7 @@
 #include "engine/base/event.h"
 #include "menus/flow/menu_state.h"
 #include "services/account/virtual_good.h"
+#include "services/backend/backend_error.h"
 
 namespace Brimvale {
 
@@ -33,6 +34,8 @@ public:
     Engine::Event<const VirtualGood&> OnVirtualGoodPurchaseStarted;
     Engine::Event<const VirtualGood&> OnVirtualGoodPurchaseSucceeded;
     Engine::Event<const VirtualGood&> OnVirtualGoodPurchaseFailed;
+    /// The server said no, and why; the purchase has also failed.
+    Engine::Event<const BackendError&> OnVirtualGoodPurchaseRefused;
 
 private:
     void OnPurchaseAnswered(const VirtualGood& good, const Engine::Future<bool>& purchase);

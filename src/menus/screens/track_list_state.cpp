@@ -37,7 +37,7 @@ void TrackListState::LoadTracksList() {
         if (Timeouted) {
             LoadTracksListAction = [this] { LoadTracksList(); };
         } else if (list.IsFaulted()) {
-            Game.HandleBackendError(list.ErrorMessage());
+            Game.HandleBackendError(list.Error());
         } else {
             SetTrackList(list.Value());
         }
@@ -58,7 +58,7 @@ void TrackListState::PlayGameAction(const TrackMetaData& track, std::function<vo
     play.Attempt = Wait().BeginWait();
     Game.MainThread.Then(Game.StartBattle(play.Track), [this, play](const auto& start) {
         if (start.IsFaulted()) {
-            OnStartFailed(play, start.ErrorMessage());
+            OnStartFailed(play, start.Error());
         } else if (start.Succeeded() && start.Value()) {
             OnStarted(play);
         } else {
@@ -88,9 +88,16 @@ void TrackListState::OnStarted(const PlayAction& play) {
     });
 }
 
-void TrackListState::OnStartFailed(const PlayAction& play, const std::string& message) {
-    Game.Logger().LogError("Failed starting the game: " + message);
-    if (TryConclude(play)) Wait().ErrorWhileEntering = true;
+void TrackListState::OnStartFailed(const PlayAction& play, const std::exception_ptr& failure) {
+    const BackendError* refusal = AsBackendError(failure);
+    if (refusal && refusal->ErrorKind == BackendError::Kind::Refused) {
+        Game.Logger().LogWarning(std::string("The server refused to start the race: ") + refusal->what());
+    } else {
+        Game.Logger().LogError("Failed starting the game: " + Engine::MessageOf(failure));
+    }
+    if (!TryConclude(play)) return;
+    Wait().ErrorWhileEntering = true;
+    if (refusal) StartRefusal = *refusal;
 }
 
 void TrackListState::OnStartTimedOut(const PlayAction& play) {

@@ -7,6 +7,7 @@
 
 #include "engine/base/event.h"
 #include "menus/flow/menu_state.h"
+#include "services/backend/backend_error.h"
 #include "track/track_meta_data.h"
 
 namespace Brimvale {
@@ -31,6 +32,8 @@ public:
 
     bool Timeouted = false;                      ///< The list did not get through.
     std::function<void()> LoadTracksListAction;  ///< Asks again. The presentation takes it for its dialog.
+    /// Why the server turned the last start down, for the presentation to tell the player; it takes it.
+    std::optional<BackendError> StartRefusal;
 
     VehicleSelectionScreenState& VehicleSelection;
 
@@ -49,7 +52,7 @@ private:
     WaitForPlayersState& Wait() const;
     bool TryConclude(const PlayAction& play);
     void OnStarted(const PlayAction& play);
-    void OnStartFailed(const PlayAction& play, const std::string& message);
+    void OnStartFailed(const PlayAction& play, const std::exception_ptr& failure);
     void OnStartTimedOut(const PlayAction& play);
 
     const std::string displayCategory;

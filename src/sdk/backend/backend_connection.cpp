@@ -92,7 +92,7 @@ void BackendConnection::Dispatch(const std::shared_ptr<Call>& call) {
     call->StartTimer();
     const auto failure = TakeInjectedFailure(call->Request.Name);
     if (failure == InjectedFailure::Refuse)
-        call->Answer = BackendAnswer::Failure("REFUSED", "The request was refused.");
+        call->Answer = BackendAnswer::Failure(ErrorCode::kNotSent, "The request could not be sent.");
     if (failure == InjectedFailure::DiskFull)
         call->Answer = BackendAnswer::Failure(ErrorCode::kDiskFull, "The backend's disk is full.");
     if (failure == InjectedFailure::Refuse || failure == InjectedFailure::LoseRequest ||
@@ -162,7 +162,7 @@ std::optional<BackendAnswer> BackendConnection::TakeOutcome(Call& call) {
 
     // A request reported as failed must not leave afterwards.
     std::erase_if(outbox, [&](const auto& waiting) { return waiting.get() == &call; });
-    return BackendAnswer::Failure("TIMEOUT", "No answer came in time.");
+    return BackendAnswer::Failure(ErrorCode::kTimeout, "No answer came in time.");
 }
 
 bool BackendConnection::ExchangeNext() {
@@ -176,8 +176,12 @@ bool BackendConnection::ExchangeNext() {
     try {
         answer = BackendAnswer::FromText(transport->Exchange(call->Text, call->TimeoutSeconds()));
         lock.lock();
+    } catch (const TransportError& error) {
+        answer = BackendAnswer::Failure(error.Code, error.what(), error.Host);
+        lock.lock();
+        if (closing) outbox.clear();
     } catch (const std::exception& error) {
-        answer = BackendAnswer::Failure("UNREACHABLE", error.what());
+        answer = BackendAnswer::Failure(ErrorCode::kUnreachable, error.what());
         lock.lock();
         if (closing) outbox.clear();  // Quitting does not wait out one time-out after another.
     }

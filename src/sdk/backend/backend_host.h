@@ -1,16 +1,25 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace Sdk {
+
+/// A failure of the way to the backend that has a name of its own, one of the codes in ErrorCode.
+struct TransportError : std::runtime_error {
+    TransportError(std::string code, const std::string& sentence, std::string host)
+        : std::runtime_error(sentence), Code(std::move(code)), Host(std::move(host)) {}
+    std::string Code;
+    std::string Host;
+};
 
 /// Carries one request at a time to a backend.
 class ITransport {
 public:
     virtual ~ITransport() = default;
 
-    /// Blocks until the answer's text is there. Throws when there will be none.
+    /// Blocks until the answer's text is there. Throws when there will be none: a TransportError when it can say why.
     virtual std::string Exchange(const std::string& request, double timeoutSeconds) = 0;
 };
 

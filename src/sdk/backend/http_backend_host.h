@@ -9,8 +9,9 @@ namespace Sdk {
 /// A backend served over HTTP(S).
 class HttpBackendHost final : public IBackendHost {
 public:
-    /// Takes "https://host[:port]". The device ID is a credential, so plain HTTP is accepted for loopback only; any
-    /// other address throws std::invalid_argument. `trustedCertificates` is a PEM file, or empty for the system's.
+    /// Takes "https://host[:port]"; anything else throws std::invalid_argument. The device ID is a credential, so
+    /// plain HTTP goes to loopback only: to another machine every request fails as ErrorCode::kInsecureAddress, which
+    /// the player is told in the window. `trustedCertificates` is a PEM file, or empty for the system's.
     explicit HttpBackendHost(const std::string& url, std::string trustedCertificates = {});
 
     std::string Get(const std::string& path, double timeoutSeconds) override;
@@ -18,6 +19,8 @@ public:
 
 private:
     std::string origin;
+    std::string host;
+    bool insecure = false;  ///< Plain HTTP to another machine.
     std::string trustedCertificates;
 };
 

@@ -69,6 +69,24 @@ Verdict Screen(const http::request_header<>& header, const Peer& peer, RateLimit
     return {};
 }
 
+/// Whom a request is for: a trusted proxy's is for the last address of its X-Forwarded-For, the peer that the proxy
+/// itself saw, since the entries before it are whatever that peer claimed.
+Peer Client(const http::request_header<>& header, const Peer& peer, const Venue& venue) {
+    if (venue.TrustedProxy.empty() || peer.Address != venue.TrustedProxy) return peer;
+    std::string_view forwarded;
+    for (const auto& field : header) {
+        if (beast::iequals(field.name_string(), "X-Forwarded-For"))
+            forwarded = {field.value().data(), field.value().size()};
+    }
+    if (forwarded.empty()) return peer;
+    const std::vector<std::string_view> entries = Brimvale::Text::Split(forwarded, ',');
+    try {
+        return Peer::Of(Brimvale::Text::Trim(entries.back()));
+    } catch (const std::exception&) {
+        return peer;
+    }
+}
+
 /// Why the header leaves where its body ends open to doubt, if it does. Chunked must be the last transfer coding and
 /// come once, without the parameters that it does not have, or a front end that reads the framing otherwise could slip
 /// a request past in the body; and no other is decoded here. HTTP/1.0 knows no transfer coding at all.
@@ -180,7 +198,9 @@ asio::awaitable<bool> Answer(Stream& stream, beast::flat_buffer& buffer,
                              http::request_parser<http::string_body>& parser, const Peer& peer, Venue& venue,
                              ConnectionLimits::Place& place, bool prepaid) {
     const UnderWay underWay(venue.UnderWay);
-    Verdict verdict = Screen(parser.get().base(), peer, venue.Rates, prepaid);
+    const Peer client = Client(parser.get().base(), peer, venue);
+    Verdict verdict = Screen(parser.get().base(), client, venue.Rates, prepaid);
+    if (verdict.Status == http::status::too_many_requests) ++venue.RequestsRateLimited;
     const auto headerFields = std::distance(parser.get().begin(), parser.get().end());
     bool forbiddenInLine = false;
     auto screenChunkLine = [&forbiddenInLine](std::uint64_t, beast::string_view extensions, error_code& fault) {
@@ -213,8 +233,8 @@ asio::awaitable<bool> Answer(Stream& stream, beast::flat_buffer& buffer,
         verdict = Refusal(http::status::bad_request, "The request was cut short.");
     } else if (verdict.Status == http::status::ok && verdict.Body.empty()) {
         if (!place.Busy()) co_return false;  // Given up to a newcomer just as the request came whole.
-        verdict.Body = co_await OnWorkers(venue.Workers, [&venue, &parser, &peer] {
-            return venue.Backend.Answer(parser.get().body(), peer.Address);
+        verdict.Body = co_await OnWorkers(venue.Workers, [&venue, &parser, &client] {
+            return venue.Backend.Answer(parser.get().body(), client.Address);
         });
     }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <string>
 
 #include "server/net/rate_limiter.h"
 
@@ -27,6 +28,11 @@ struct Venue {
     RateLimiter& Rates;
     std::atomic<int> UnderWay = 0;       ///< Requests read in part or whole and not yet answered.
     std::atomic<bool> Draining = false;  ///< Answer what is under way, and keep no connection open after.
+    std::string TrustedProxy;            ///< Whose X-Forwarded-For is believed; none when empty.
+
+    // Since the operator last heard of them.
+    std::atomic<long> ConnectionsTurnedAway = 0;  ///< Closed on arrival, at the connection or rate limits.
+    std::atomic<long> RequestsRateLimited = 0;    ///< Answered 429.
 };
 
 }  // namespace Server::Net

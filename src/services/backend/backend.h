@@ -28,7 +28,8 @@ struct TrackMetaData;
 ///
 /// Nothing is retried, and a time-out is a failure like any other. Each operation has its own form of failure, on which
 /// its callers depend: the menus offer a retry after a cancellation, and return to the login after a fault. Operations
-/// that give a flag fail as false unless they say otherwise.
+/// that give a flag fail as false unless they say otherwise. A fault is a BackendError, which tells a refusal of the
+/// server, with its sentence, from a lost connection and a certificate that is not trusted.
 class IBackend {
 public:
     virtual ~IBackend() = default;
@@ -53,16 +54,17 @@ public:
     /// Fails as null.
     virtual Engine::Future<std::shared_ptr<const Leaderboard>> GetGlobalPlayerLeaderboard() = 0;
 
+    /// Fails with a fault when the server refuses, and as false when it could not be asked.
     virtual Engine::Future<bool> BuyVirtualGood(const VirtualGood& virtualGood, int64_t quantity) = 0;
 
-    /// Fails as cancelled.
+    /// Fails as cancelled where a retry can help, and with a fault otherwise, as on a refusal.
     virtual Engine::Future<std::shared_ptr<StartBattleResponse>> StartBattle(const std::string& trackID,
                                                                              TrackType trackType,
                                                                              const std::string& vehicleShortCode,
                                                                              int carLevel,
                                                                              const VirtualGoods& cost) = 0;
 
-    /// Sends the result and then its ghost. Fails as cancelled.
+    /// Sends the result and then its ghost. Fails as cancelled where a retry can help, and with a fault otherwise.
     virtual Engine::Future<std::shared_ptr<BattleResultResponse>> SendBattleResult(const BattleResult& result) = 0;
 
     /// `action` is 1 when the task's condition is met and 0 when its imperative failed. Fails with a fault.

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <string>
+
+namespace Sdk {
+class BackendAnswer;
+}
 
 namespace Brimvale {
 
@@ -14,15 +19,36 @@ struct BackendError : std::runtime_error {
         Refused,               ///< The server answered and said no. `what()` is its sentence, `Code` its code.
         ConnectionLost,        ///< No answer came: a time-out, a broken connection, a server that is down.
         UntrustedCertificate,  ///< The server's certificate is not one that this device trusts. `Host` names it.
+        InsecureAddress,       ///< The server is on another machine and was given as plain HTTP. `Host` names it.
         Fault,                 ///< The server failed inside, or its answer could not be read.
     };
 
     BackendError(Kind kind, std::string code, const std::string& sentence, std::string host = {})
-        : std::runtime_error(sentence), ErrorKind(kind), Code(std::move(code)), Host(std::move(host)) {}
+        : std::runtime_error(sentence),
+          ErrorKind(kind),
+          names(std::make_shared<const Names>(Names{std::move(code), std::move(host)})) {}
+
+    /// What the answer to a failed request says of its failure.
+    static BackendError FromAnswer(const Sdk::BackendAnswer& answer);
+
+    /// Whether sending the same request again soon can succeed. A refusal stands, and so does a certificate or an
+    /// address, until the player or the operator changes something.
+    bool RetryCanHelp() const;
+
+    /// The server's code, such as "IMPOSSIBLE_RESULT"; empty when no server answered.
+    const std::string& Code() const { return names->Code; }
+    /// The server's host name, where it helps to name it.
+    const std::string& Host() const { return names->Host; }
 
     Kind ErrorKind;
-    std::string Code;  ///< The server's code, such as "IMPOSSIBLE_RESULT"; empty when no server answered.
-    std::string Host;  ///< The server's host name, where it helps to name it.
+
+private:
+    struct Names {
+        std::string Code;
+        std::string Host;
+    };
+    /// Shared, so that copying the error, as throwing it may, cannot throw.
+    std::shared_ptr<const Names> names;
 };
 
 /// The backend error that a future failed with, or null when it failed otherwise. Reading it observes the fault.

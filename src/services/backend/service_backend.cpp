@@ -9,6 +9,7 @@
 #include "sdk/backend/backend_connection.h"
 #include "sdk/backend/backend_message.h"
 #include "sdk/store/store_product.h"
+#include "services/backend/backend_error.h"
 #include "services/backend/backend_time.h"
 #include "services/store/iap_google_purchase_data.h"
 #include "services/wire/answers.h"
@@ -70,9 +71,25 @@ Future<bool> ServiceBackend::SendEvent(const char* key, Json data) {
     return Send(Request(key, std::move(data)), [](const BackendAnswer& answer) { return !answer.HasErrors(); });
 }
 
-void ServiceBackend::Fail(const std::string& logged, const std::string& fault) {
+void ServiceBackend::Fail(const BackendAnswer& answer, const std::string& logged, const std::string& fault) {
+    BackendError error = BackendError::FromAnswer(answer);
+    if (error.ErrorKind == BackendError::Kind::Refused) {
+        logger.LogWarning(logged + " The server refused: " + error.what());
+        throw error;
+    }
     logger.LogError(logged);
-    throw std::runtime_error(fault);
+    throw BackendError(error.ErrorKind, error.Code(), fault, error.Host());
+}
+
+void ServiceBackend::FailRetryable(const BackendAnswer& answer, const std::string& logged) {
+    const BackendError error = BackendError::FromAnswer(answer);
+    if (error.ErrorKind == BackendError::Kind::Refused) {
+        logger.LogWarning(logged);
+        throw error;
+    }
+    logger.LogError(logged);
+    if (error.RetryCanHelp()) throw Engine::CancelledError();
+    throw error;
 }
 
 void ServiceBackend::Update() {
@@ -108,7 +125,8 @@ Future<std::shared_ptr<const GlobalGameConstants>> ServiceBackend::Login(const s
 void ServiceBackend::Authenticate(const std::optional<std::string>& playerName, const LoginPromise& promise) {
     const auto read = [this](const BackendAnswer& answer) {
         analytics.SendAnalyticsLogin(!answer.HasErrors());
-        if (answer.HasErrors()) Fail("Error while authenticating device.", "Error while authenticating device.");
+        if (answer.HasErrors())
+            Fail(answer, "Error while authenticating device.", "Error while authenticating device.");
         logger.LogInfo("Device has been successfully authenticated.");
 
         auto constants = Wire::ReadGameConstants(answer.ScriptData());
@@ -134,7 +152,7 @@ Future<std::shared_ptr<PlayerAccountDetails>> ServiceBackend::GetPlayerAccountDe
     logger.LogInfo("Getting player account details from GameSparks...");
     return Send(Request(RequestName::kAccountDetails), [this](const BackendAnswer& answer) {
         if (answer.HasErrors()) {
-            Fail("Error while requesting player account details: " + answer.JsonText(),
+            Fail(answer, "Error while requesting player account details: " + answer.JsonText(),
                  "Unknown error while requesting player account details: " + answer.JsonText());
         }
         if (const auto stamp = answer.ScriptData()["timeStamp"].Int64()) SetTimeOffset(*stamp);
@@ -150,7 +168,7 @@ Future<std::vector<TrackMetaData>> ServiceBackend::GetTracksList() {
     logger.LogInfo("Requesting track metadata list from GameSparks...");
     return Send(Request("LISTTRACKS"), [this](const BackendAnswer& answer) {
         if (answer.HasErrors())
-            Fail("Error while retrieving tracks list.", "Unknown error while requesting tracks list.");
+            Fail(answer, "Error while retrieving tracks list.", "Unknown error while requesting tracks list.");
         return Wire::ReadTracks(answer.ScriptData(), logger);
     });
 }
@@ -159,7 +177,8 @@ Future<VirtualGoodList> ServiceBackend::GetVirtualGoodsList() {
     logger.LogInfo("Requesting virtual goods list from GameSparks...");
     return Send(Request(RequestName::kListVirtualGoods), [this](const BackendAnswer& answer) {
         if (answer.HasErrors())
-            Fail("Error while requesting virtual goods list.", "Unknown error while requesting virtual goods list.");
+            Fail(answer, "Error while requesting virtual goods list.",
+                 "Unknown error while requesting virtual goods list.");
         return Wire::ReadCatalogue(answer.Fields());
     });
 }
@@ -168,7 +187,9 @@ Future<std::shared_ptr<const Leaderboard>> ServiceBackend::GetGlobalPlayerLeader
     logger.LogInfo("Requesting global player leaderboard data...");
     return Send(Request("GET_GLOBAL_PLAYER_SCORE_LEADERBOARD_DATA"), [this](const BackendAnswer& answer) {
         if (!answer.HasErrors()) return Wire::ReadLeaderboard(answer.ScriptData());
-        logger.LogError("Global Player Leaderboard request failed. " + answer.JsonText());
+        const std::string logged = "Global Player Leaderboard request failed. " + answer.JsonText();
+        BackendError::FromAnswer(answer).ErrorKind == BackendError::Kind::Refused ? logger.LogWarning(logged)
+                                                                                  : logger.LogError(logged);
         return std::shared_ptr<const Leaderboard>();
     });
 }
@@ -181,6 +202,9 @@ Future<bool> ServiceBackend::BuyVirtualGood(const VirtualGood& virtualGood, int6
         analytics.ReportPurchase(!answer.HasErrors(), virtualGood, quantity,
                                  answer.Fields()["currencyShortCode"].Text().value_or("UNDEFINED"),
                                  answer.Fields()["currencyConsumed"].Int64().value_or(0));
+        // The player is told why the server said no; a purchase that got no answer may yet have been made.
+        if (answer.HasErrors() && BackendError::FromAnswer(answer).ErrorKind == BackendError::Kind::Refused)
+            Fail(answer, Format("Buying virtual good \"{0}\" failed.", virtualGood.shortCode), "");
         return !answer.HasErrors();
     });
 }
@@ -194,10 +218,7 @@ Future<std::shared_ptr<StartBattleResponse>> ServiceBackend::StartBattle(const s
                            BeginBattleResponseTimeoutMS);
     return Send(std::move(request), [this, trackID, trackType, cost](const BackendAnswer& answer) {
         analytics.ReportBattleStart(!answer.HasErrors(), trackID, trackType, cost);
-        if (answer.HasErrors()) {
-            logger.LogError("Battle start failed. " + answer.JsonText());
-            throw Engine::CancelledError();
-        }
+        if (answer.HasErrors()) FailRetryable(answer, "Battle start failed. " + answer.JsonText());
         auto response = Wire::ReadBattleStart(answer.ScriptData(), trackID, logger);
         logger.LogInfo("Battle start successful.");
         return response;
@@ -210,8 +231,7 @@ Future<std::shared_ptr<BattleResultResponse>> ServiceBackend::SendBattleResult(c
         Send(Request("BATTLERESULT", Wire::BattleResultData(result)), [this, result](const BackendAnswer& answer) {
             if (answer.HasErrors()) {
                 analytics.ReportBattleResult(false, result, {});
-                logger.LogError("BattleResult response failed. " + answer.JsonText());
-                throw Engine::CancelledError();
+                FailRetryable(answer, "BattleResult response failed. " + answer.JsonText());
             }
             auto response = Wire::ReadBattleResult(answer.ScriptData());
             analytics.ReportBattleResult(true, result, response->BattleReward);
@@ -231,7 +251,7 @@ Future<RewardCardTaskCompletion> ServiceBackend::RewardCardTaskCompleted(const s
     const Json data = {{"REWARDCARD", rcShortCode}, {"TASKINDEX", taskIndex}, {"ACTION", action}};
     return Send(Request("REWARDCARDTASKCOMPLETED", data), [this](const BackendAnswer& answer) {
         if (answer.HasErrors())
-            Fail("Error while requesting reward card task completion.",
+            Fail(answer, "Error while requesting reward card task completion.",
                  "Unknown error while requesting reward card task completion.");
         return Wire::ReadTaskCompletion(answer.ScriptData());
     });
@@ -243,7 +263,7 @@ Future<std::optional<VirtualGoods>> ServiceBackend::RewardCardCollectReward(cons
     const Json data = {{"REWARDCARD", rcShortCode}, {"TASKINDEX", taskIndex}};
     return Send(Request("REWARDCARDCOLLECTREWARD", data), [this](const BackendAnswer& answer) {
         if (answer.HasErrors())
-            Fail("Error while requesting reward card task reward collect.",
+            Fail(answer, "Error while requesting reward card task reward collect.",
                  "Unknown error while requesting reward card task reward collect.");
         return Wire::ReadCollectedReward(answer.ScriptData());
     });
@@ -289,8 +309,12 @@ Future<bool> ServiceBackend::IAPVirtualGoodPurchaseValidation(const Sdk::StorePr
         return Future<bool>::FromError(failed + malformed.what());
     }
     return Send(std::move(request), [this, failed](const BackendAnswer& answer) {
-        if (answer.HasErrors()) Fail(answer.ErrorsText(), failed + answer.ErrorsText());
-        return true;
+        if (!answer.HasErrors()) return true;
+        // The store's own form of failure, which names the server's code, stands here for a refusal too.
+        const BackendError error = BackendError::FromAnswer(answer);
+        error.ErrorKind == BackendError::Kind::Refused ? logger.LogWarning(answer.ErrorsText())
+                                                       : logger.LogError(answer.ErrorsText());
+        throw BackendError(error.ErrorKind, error.Code(), failed + answer.ErrorsText(), error.Host());
     });
 }
 

@@ -8,6 +8,7 @@
 #include "services/backend/backend.h"
 
 namespace Sdk {
+class BackendAnswer;
 class BackendConnection;
 struct BackendRequest;
 }  // namespace Sdk
@@ -70,7 +71,12 @@ private:
     void SetTimeOffset(int64_t backendTimestamp);
 
     /// Logs the first text as an error and throws the second.
-    [[noreturn]] void Fail(const std::string& logged, const std::string& fault);
+    /// Logs a refusal as a warning and anything else as an error, and throws the answer's BackendError: with the
+    /// server's sentence for a refusal, and with `fault` otherwise.
+    [[noreturn]] void Fail(const Sdk::BackendAnswer& answer, const std::string& logged, const std::string& fault);
+    /// For the requests whose callers offer a retry after a cancellation: throws a cancellation where a retry can
+    /// help, and the BackendError where it cannot.
+    [[noreturn]] void FailRetryable(const Sdk::BackendAnswer& answer, const std::string& logged);
 
     ILogger& logger;
     Sdk::BackendConnection& connection;

@@ -31,7 +31,7 @@ void RewardCardsManager::UpdateCards(Game& game) {
     game.Backend.RewardCardTaskCompleted(report->CardShortCode, report->TaskIndex, report->Action)
         .Then([&game, startsOver](const Engine::Future<RewardCardTaskCompletion>& answer) {
             if (!answer.Succeeded()) {
-                game.HandleBackendError(answer.ErrorMessage());
+                game.HandleBackendError(answer.Error());
             } else if (startsOver || answer.Value().TaskCompleted || answer.Value().CardCompleted) {
                 game.RefreshAccount();
             }
