@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/crypto.h"
 #include "engine/base/log.h"
@@ -10,6 +11,7 @@
 #include "server/rules/accounts.h"
 #include "server/rules/cards.h"
 #include "server/rules/chests.h"
+#include "server/rules/elapsed_time.h"
 #include "server/rules/ghosts.h"
 #include "server/rules/leaderboard.h"
 #include "server/rules/races.h"
@@ -22,6 +24,8 @@ namespace {
 using enum Storage::Access;
 
 constexpr size_t kStoreKeyBytes = 32;
+constexpr size_t kRunIdBytes = 8;
+constexpr double kMsPerSecond = 1000;
 
 struct Route {
     std::string_view Name;
@@ -58,6 +62,7 @@ void LoadCaller(Call& call, const std::string& session) {
     auto player = call.Db.FindBySession(session, call.NowMs - call.Options.SessionIdleSeconds * 1000);
     Require(player.has_value(), "NO_SESSION", "Sign in first.");
     call.Player = std::move(*player);
+    call.ClockPutRight = PutRightAfterClockWentBack(call.Player, call.NowMs);
     SettleEnergy(call.Player, call.Config, call.NowMs);
 }
 
@@ -94,7 +99,9 @@ Backend::Backend(Configuration config, const std::filesystem::path& database, co
           database, this->config.Rivals,
           {.ErrorLogBytesPerPlayer = options.ErrorLogBytesPerPlayer, .ErrorLogBytesInAll = options.ErrorLogBytesInAll}),
       storeKey(ReadStoreKey(database.parent_path() / kStoreKeyFile)),
-      newAccounts(options.NewAccountsPerAddress, options.NewAccountWindowSeconds * 1000, options.RememberedAddresses) {}
+      newAccounts(options.NewAccountsPerAddress, options.NewAccountWindowSeconds * 1000, options.RememberedAddresses),
+      run(Engine::SecureRandomHex(kRunIdBytes)),
+      startedSteadySeconds(clock.SteadySeconds()) {}
 
 void Backend::KeepBackup(std::filesystem::path file) {
     const std::lock_guard lock(mutex);
@@ -145,12 +152,16 @@ Json Backend::Serve(std::string_view requestText, std::string_view clientAddress
         Call call{config, options, storage, random, storeKey, now, envelope.Object("data")};
         call.ClientAddress = clientAddress;
         call.NewAccounts = &newAccounts;
+        call.SteadyMs = std::llround((clock.SteadySeconds() - startedSteadySeconds) * kMsPerSecond);
+        call.Run = run;
         if (route->Handle != Authenticate) LoadCaller(call, session);
         answer = route->Handle(call);
         if (route->Access == Write) {
             storage.Save(call.Player);
             if (!session.empty()) storage.MarkSessionUsed(session, now, granularity);
         } else {
+            // Else what was put right would be put right again from a later now, and never wait less.
+            if (call.ClockPutRight) storage.Save(call.Player);
             unmarked = !session.empty() && storage.SessionLastUsed(session).value_or(now) < now - granularity;
         }
     });
