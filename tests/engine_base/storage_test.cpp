@@ -183,7 +183,7 @@ TEST(Settings, SoundOnesAreNeverReplacedByTheirCopyNorWrittenThroughOneThatLeads
         settings.SetInt("volume", 3);
         EXPECT_THAT(log.Warnings, testing::ElementsAre(testing::HasSubstr(
                                       linked ? "copy of the settings was no file, so it was set aside as"
-                                             : "named another account than the settings, so it was set aside as")));
+                                             : "was of another account than the settings, so it was set aside as")));
         EXPECT_EQ(ReadFile(folder / "other/settings.json"), others) << "the other player's file is left alone";
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(copy)));
         EXPECT_EQ(ReadFile(copy), ReadFile(file));
@@ -372,9 +372,10 @@ TEST(Files, OnlyTheDraftsOfTheFilesNamedAreSwept) {
     AppendToFile(folder / "settings.json.99.tmp/inside", "k");
     AppendToFile(folder / "settings.json.4242.tmp", "{\"half");
     AppendToFile(folder / "settings.json.last-good.7.tmp", "{");
+    AppendToFile(folder / "settings.json.7.tmp.7.tmp", "{");  // A draft's own draft.
 
     const std::string_view written[] = {"settings.json", "settings.json.last-good"};
-    EXPECT_EQ(RemoveDrafts(folder.Path(), written), 2);
+    EXPECT_EQ(RemoveDrafts(folder.Path(), written), 3);
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(folder.Path())) left.push_back(entry.path().filename().string());
     std::vector<std::string> expected = kept;

@@ -165,12 +165,19 @@ void WriteFileAtomically(const fs::path& file, std::string_view contents) {
     OpenFile(fs::absolute(target).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
 }
 
+// A draft may be written through a draft of its own, as a copy that is put in place of another is.
 bool IsDraftOf(std::string_view name, std::string_view file) {
-    if (!name.starts_with(file) || !name.ends_with(kDraftEnding)) return false;
+    if (!name.starts_with(file)) return false;
     name.remove_prefix(file.size());
-    name.remove_suffix(kDraftEnding.size());
-    if (name.size() < 2 || name.front() != '.') return false;
-    return std::ranges::all_of(name.substr(1), [](char c) { return c >= '0' && c <= '9'; });
+    if (name.empty()) return false;
+    while (!name.empty()) {
+        const size_t end = name.find(kDraftEnding);
+        if (end == std::string_view::npos || end < 2 || name.front() != '.') return false;
+        const std::string_view number = name.substr(1, end - 1);
+        if (!std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) return false;
+        name.remove_prefix(end + kDraftEnding.size());
+    }
+    return true;
 }
 
 int RemoveDrafts(const fs::path& folder, std::span<const std::string_view> files) {

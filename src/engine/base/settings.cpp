@@ -55,9 +55,9 @@ Settings::Stored Settings::Inspect(const std::filesystem::path& stored, bool may
     try {
         found.Text = ReadFile(stored, kMostFileBytes);
     } catch (const FileTooLarge&) {
-        found.Why = "were too large";
+        found.Why = "too large";
     } catch (const std::system_error& error) {
-        found.Why = fmt::format("could not be read ({})", error.code().message());
+        found.Why = fmt::format("unreadable ({})", error.code().message());
     }
     return found;
 }
@@ -82,8 +82,9 @@ void Settings::Load() {
         values = std::move(*copyValues);
         if (stored.Exists) {
             Log::Warning(fmt::format(
-                "The settings {}, so their last good copy took their place and the damaged file was set aside as {}.",
-                stored.Why.empty() ? "were damaged" : stored.Why, SetAside(file).string()));
+                "The settings were {}, so their last good copy took their place and the damaged file was set aside as "
+                "{}.",
+                stored.Why.empty() ? "damaged" : stored.Why, SetAside(file).string()));
         } else {
             Log::Warning("The settings were missing, so their last good copy took their place.");
         }
@@ -107,16 +108,16 @@ void Settings::KeepCopyBeside(const Stored& copied, const std::optional<Values>&
     std::string why;
     if (copied.IsLink || !copied.IsFile) {
         // A device or a pipe would refuse every save, and a link would lead them elsewhere.
-        why = "was no file";
+        why = "no file";
     } else if (!copied.Why.empty()) {
         why = copied.Why;
     } else if (copyValues && !identityKey.empty() && copyValues->contains(identityKey) &&
-               values.at(identityKey) != copyValues->at(identityKey)) {
+               values.contains(identityKey) && values.at(identityKey) != copyValues->at(identityKey)) {
         // The settings name the account; the copy's is kept, so that it can still be reached.
-        why = "named another account than the settings";
+        why = "of another account than the settings";
     }
     if (why.empty()) return;
-    Log::Warning(fmt::format("The last good copy of the settings {}, so it was set aside as {}.", why,
+    Log::Warning(fmt::format("The last good copy of the settings was {}, so it was set aside as {}.", why,
                              SetAside(LastGoodCopy()).string()));
 }
 

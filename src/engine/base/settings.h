@@ -56,7 +56,7 @@ private:
         bool IsLink = false;
         bool IsFile = false;              ///< A regular file, at the end of its links.
         std::optional<std::string> Text;  ///< None when it could not be read.
-        std::string Why;                  ///< What kept it from being read.
+        std::string Why;                  ///< What kept it from being read, such as "too large".
     };
 
     std::filesystem::path LastGoodCopy() const;
