@@ -312,6 +312,20 @@ TEST_F(DatabaseBackupTest, WhatIsNoFileBesideTheDatabaseIsSetAsideOnceAndTheGame
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
 }
 
+// Opening a pipe waits for a writer, which would hold up every start.
+TEST_F(DatabaseBackupTest, APipeInPlaceOfTheDatabaseOrItsBackupHoldsNothingUp) {
+    PlayTwoRaces();
+    const fs::path backup = folder / "backend.db.last-good";
+    for (const fs::path& place : {backup, Database()}) {
+        fs::remove(place);
+        ASSERT_EQ(mkfifo(place.c_str(), 0600), 0);
+        EXPECT_EQ(StoredPoints(), 2) << place;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(place))) << place;
+        EXPECT_EQ(StoredPoints(), 2) << place << ": and the backup holds it";
+    }
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder / "backend.db.damaged-1")));
+}
+
 TEST_F(DatabaseBackupTest, AnIndexThatCannotBeWrittenIsMendedOrNamedWithWhatToDo) {
     PlayTwoRaces();
     const fs::path shm = Database().string() + "-shm";

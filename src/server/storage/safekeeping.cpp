@@ -53,7 +53,7 @@ void CountBackup(SQLite::Database& db) {
 std::optional<int64_t> GenerationOfFile(const fs::path& file) {
     try {
         std::error_code missing;
-        if (!fs::exists(file, missing)) return std::nullopt;
+        if (!fs::is_regular_file(file, missing)) return std::nullopt;
         SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
         return GenerationOf(db);
     } catch (const std::exception&) {
@@ -81,7 +81,10 @@ fs::path DraftOf(const fs::path& file) {
 // What the game can tell apart in a file that it may have to replace: never a reason to change it.
 Inspection Inspect(const fs::path& file, const std::optional<std::string>& deviceId, int openFlags) {
     std::error_code failure;
-    if (!fs::exists(file, failure)) return {Finding::Missing};
+    const fs::file_status status = fs::status(file, failure);
+    if (status.type() == fs::file_type::not_found) return {Finding::Missing};
+    // Opening a pipe would wait for a writer that never comes.
+    if (!fs::is_regular_file(status)) return {Finding::Damaged, "it is no file"};
     if (fs::file_size(file, failure) == 0 && !failure) return {Finding::Empty};
     try {
         SQLite::Database db(file.string(), openFlags);
