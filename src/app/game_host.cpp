@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -53,18 +54,67 @@ void RefuseOverlongPath(const fs::path& folder) {
     }
 }
 
-/// Earlier versions made the folder and the database readable by all. A shared folder, such as one that anybody may
-/// add to, is left as it is.
+/// The files that the game keeps in its folder. Both databases are named so in the backend's configuration.
+constexpr std::string_view kOwnFiles[] = {"settings.json", "store.key",  "errors.log",        "events.jsonl",
+                                          kLockFile,       "backend.db", "backend-staging.db"};
+/// What the game makes beside a file of its own: a database's log and index, a last good copy, and what was set aside.
+constexpr std::string_view kCompanionEndings[] = {"-wal", "-shm", ".last-good"};
+constexpr std::string_view kSetAsideEnding = ".damaged-";
+
+/// The files that the game writes through drafts, whose drafts it may sweep.
+std::vector<std::string_view> DraftedFiles() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const std::string_view file : kOwnFiles) {
+            all.emplace_back(file);
+            all.push_back(std::string(file) + ".last-good");
+        }
+        return all;
+    }();
+    return {names.begin(), names.end()};
+}
+
+bool IsOneOfOwnFiles(std::string_view name) {
+    return std::ranges::find(kOwnFiles, name) != std::end(kOwnFiles);
+}
+
+/// Whether a name is one that the game gives a file of its own, or a file beside one, such as
+/// "backend.db.damaged-2-wal".
+bool IsOwnFileName(std::string_view name) {
+    for (int ending = 0; ending < 4 && !IsOneOfOwnFiles(name); ++ending) {
+        const auto found =
+            std::ranges::find_if(kCompanionEndings, [&](std::string_view e) { return name.ends_with(e); });
+        if (found != std::end(kCompanionEndings)) {
+            name.remove_suffix(found->size());
+            continue;
+        }
+        const size_t aside = name.rfind(kSetAsideEnding);
+        const std::string_view number =
+            aside == std::string_view::npos ? "" : name.substr(aside + kSetAsideEnding.size());
+        if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) return false;
+        name = name.substr(0, aside);
+    }
+    return IsOneOfOwnFiles(name);
+}
+
+/// Earlier versions made the folder and the database readable by all, so those of the game's files are made the
+/// owner's again. A folder is the game's only when it holds nothing else: anything that is not the game's, and the
+/// folder that holds it, such as a home or a documents folder, keeps its mode.
 void KeepPrivate(const fs::path& folder) {
-    struct stat status {};
-    if (stat(folder.c_str(), &status) != 0 || status.st_uid != geteuid() || (status.st_mode & S_ISVTX) != 0) return;
     const auto others = fs::perms::group_all | fs::perms::others_all;
     std::error_code ignored;
-    fs::permissions(folder, others, fs::perm_options::remove, ignored);
+    bool holdsOthers = false;
     for (const auto& entry : fs::directory_iterator(folder, ignored)) {
-        if (entry.is_regular_file(ignored) && !entry.is_symlink(ignored))
+        const bool isOwn = IsOwnFileName(entry.path().filename().string());
+        holdsOthers = holdsOthers || !isOwn;
+        if (isOwn && entry.is_regular_file(ignored) && !entry.is_symlink(ignored))
             fs::permissions(entry.path(), others, fs::perm_options::remove | fs::perm_options::nofollow, ignored);
     }
+    struct stat status {};
+    if (holdsOthers || stat(folder.c_str(), &status) != 0 || status.st_uid != geteuid() ||
+        (status.st_mode & S_ISVTX) != 0)
+        return;
+    fs::permissions(folder, others, fs::perm_options::remove, ignored);
 }
 
 }  // namespace
@@ -89,10 +139,13 @@ GameHost::DataFolderScope::DataFolderScope(std::filesystem::path folder) {
     if (failure || access(folder.c_str(), W_OK | X_OK) != 0) {
         throw std::runtime_error("Cannot write to the data folder " + folder.string() + ".");
     }
-    // Two copies would each make a player and overwrite each other's settings.
-    lock = Engine::FileLock::TryTake(folder / kLockFile);
+    // Two copies would each make a player and overwrite each other's settings. The lock file keeps out older
+    // versions, and the folder's own lock a copy started after somebody deleted that file.
+    folderLock = Engine::FileLock::TryTakeFolder(folder);
+    if (folderLock) lock = Engine::FileLock::TryTake(folder / kLockFile);
     if (!lock) throw std::runtime_error("Another copy of the game is using the data folder " + folder.string() + ".");
-    Engine::RemoveDrafts(folder);  // Left by a copy killed while it saved; only a holder of the lock may sweep them.
+    // Left by a copy killed while it saved; only a holder of the lock may sweep them.
+    Engine::RemoveDrafts(folder, DraftedFiles());
     KeepPrivate(folder);
     Engine::SetDataFolder(folder);
     Engine::Settings::Shared() = Engine::Settings(folder / "settings.json", ServiceBackend::kDeviceIdKey);

@@ -78,6 +78,7 @@ private:
 
         OwnerOnlyModes modes;
         std::optional<Engine::TempFolder> temporary;
+        std::optional<Engine::FileLock> folderLock;
         std::optional<Engine::FileLock> lock;
     };
 

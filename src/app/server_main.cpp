@@ -52,30 +52,38 @@ void AllowManyConnections() {
     }
 }
 
-/// The limits that the backend keeps on what players send; docs/backend.md explains each.
+/// The limits that the backend keeps on what players send; docs/backend.md explains each. Each has a largest value far
+/// beyond any sensible one, so that no sum or product of it with a time or a count can overflow.
 void AddRuleOptions(CLI::App& app, Server::BackendOptions& rules) {
-    const auto add = [&](const char* name, auto& value, const char* help) {
+    constexpr double kMostSeconds = 10.0 * 365 * 24 * 3600;
+    constexpr double kMostToleranceMs = 365.0 * 24 * 3600 * 1000;
+    constexpr double kMostCount = 1e9;
+    constexpr double kMostBytes = double(int64_t{1} << 40);
+    constexpr double kMostHeadroom = 100;
+    const auto add = [&](const char* name, auto& value, double most, const char* help) {
+        using Number = std::remove_reference_t<decltype(value)>;
         app.add_option(name, value, help)
             ->capture_default_str()
-            ->check(Brimvale::Representable<std::remove_reference_t<decltype(value)>>())
-            ->check(CLI::NonNegativeNumber)
+            ->check(Brimvale::Representable<Number>())
+            ->check(CLI::Range(Number{0}, static_cast<Number>(most)))
             ->group("Limits");
     };
-    add("--session-idle-seconds", rules.SessionIdleSeconds, "A session unused this long ends");
-    add("--new-accounts-per-address", rules.NewAccountsPerAddress,
+    add("--session-idle-seconds", rules.SessionIdleSeconds, kMostSeconds, "A session unused this long ends");
+    add("--new-accounts-per-address", rules.NewAccountsPerAddress, kMostCount,
         "New players that one address may make within the window; 0 for no limit");
-    add("--new-account-window-seconds", rules.NewAccountWindowSeconds, "The window of that limit");
-    add("--remembered-addresses", rules.RememberedAddresses, "Addresses remembered for that limit");
-    add("--error-log-bytes", rules.ErrorLogBytes, "Of one stored error log");
-    add("--error-log-bytes-per-player", rules.ErrorLogBytesPerPlayer, "Of one player's error logs");
-    add("--error-log-bytes-in-all", rules.ErrorLogBytesInAll, "Of all error logs");
-    add("--race-time-tolerance-ms", rules.RaceTimeToleranceMs,
+    add("--new-account-window-seconds", rules.NewAccountWindowSeconds, kMostSeconds, "The window of that limit");
+    add("--remembered-addresses", rules.RememberedAddresses, kMostCount, "Addresses remembered for that limit");
+    add("--error-log-bytes", rules.ErrorLogBytes, kMostBytes, "Of one stored error log");
+    add("--error-log-bytes-per-player", rules.ErrorLogBytesPerPlayer, kMostBytes, "Of one player's error logs");
+    add("--error-log-bytes-in-all", rules.ErrorLogBytesInAll, kMostBytes, "Of all error logs");
+    add("--race-time-tolerance-ms", rules.RaceTimeToleranceMs, kMostToleranceMs,
         "More race time than has passed since a race's start that a result may claim");
-    add("--reach-headroom", rules.ReachHeadroom,
+    add("--reach-headroom", rules.ReachHeadroom, kMostHeadroom,
         "Over the fastest car's top speed, for the average along the road from the start");
-    add("--speed-headroom", rules.SpeedHeadroom,
+    add("--speed-headroom", rules.SpeedHeadroom, kMostHeadroom,
         "Over the fastest car's top speed, for a take-off or a ghost's stretch");
-    add("--ghost-time-tolerance-ms", rules.GhostTimeToleranceMs, "How far a ghost's time may stray from its record");
+    add("--ghost-time-tolerance-ms", rules.GhostTimeToleranceMs, kMostToleranceMs,
+        "How far a ghost's time may stray from its record");
 }
 
 /// A database is made where it is missing, but never a folder for it: a mistyped one would quietly start afresh.
@@ -163,7 +171,7 @@ void AddLimits(CLI::App& app, Server::HttpServer::Options& options) {
                    "Requests that one client address may make each second in the long run; more are answered 429")
         ->capture_default_str()
         ->check(Brimvale::Representable<double>())
-        ->check(CLI::PositiveNumber);
+        ->check(CLI::Range(1e-6, 1e6));
     app.add_option("--request-burst", options.RequestBurst, "Requests that one address may make at once")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/crypto.h"
 #include "engine/base/log.h"
@@ -11,6 +12,7 @@
 #include "server/rules/accounts.h"
 #include "server/rules/cards.h"
 #include "server/rules/chests.h"
+#include "server/rules/elapsed_time.h"
 #include "server/rules/ghosts.h"
 #include "server/rules/leaderboard.h"
 #include "server/rules/races.h"
@@ -23,6 +25,8 @@ namespace {
 using enum Storage::Access;
 
 constexpr size_t kStoreKeyBytes = 32;
+constexpr size_t kRunIdBytes = 8;
+constexpr double kMsPerSecond = 1000;
 
 struct Route {
     std::string_view Name;
@@ -59,6 +63,7 @@ void LoadCaller(Call& call, const std::string& session) {
     auto player = call.Db.FindBySession(session, call.NowMs - call.Options.SessionIdleSeconds * 1000);
     Require(player.has_value(), "NO_SESSION", "Sign in first.");
     call.Player = std::move(*player);
+    call.ClockPutRight = PutRightAfterClockWentBack(call.Player, call.NowMs);
     SettleEnergy(call.Player, call.Config, call.NowMs);
 }
 
@@ -95,7 +100,9 @@ Backend::Backend(Configuration config, const std::filesystem::path& database, co
           database, this->config.Rivals,
           {.ErrorLogBytesPerPlayer = options.ErrorLogBytesPerPlayer, .ErrorLogBytesInAll = options.ErrorLogBytesInAll}),
       storeKey(ReadStoreKey(database.parent_path() / kStoreKeyFile)),
-      newAccounts(options.NewAccountsPerAddress, options.NewAccountWindowSeconds * 1000, options.RememberedAddresses) {}
+      newAccounts(options.NewAccountsPerAddress, options.NewAccountWindowSeconds * 1000, options.RememberedAddresses),
+      run(Engine::SecureRandomHex(kRunIdBytes)),
+      startedSteadySeconds(clock.SteadySeconds()) {}
 
 void Backend::KeepBackup(std::filesystem::path file) {
     const std::lock_guard lock(mutex);
@@ -157,6 +164,8 @@ Json Backend::Serve(std::string_view requestText, std::string_view clientAddress
         Call call{config, options, storage, random, storeKey, now, envelope.Object("data")};
         call.ClientAddress = clientAddress;
         call.NewAccounts = &newAccounts;
+        call.SteadyMs = std::llround((clock.SteadySeconds() - startedSteadySeconds) * kMsPerSecond);
+        call.Run = run;
         if (route->Handle != Authenticate) LoadCaller(call, session);
         caller.Player = call.Player.Id;
         answer = route->Handle(call);
@@ -164,6 +173,8 @@ Json Backend::Serve(std::string_view requestText, std::string_view clientAddress
             storage.Save(call.Player);
             if (!session.empty()) storage.MarkSessionUsed(session, now, granularity);
         } else {
+            // Else what was put right would be put right again from a later now, and never wait less.
+            if (call.ClockPutRight) storage.Save(call.Player);
             unmarked = !session.empty() && storage.SessionLastUsed(session).value_or(now) < now - granularity;
         }
     });

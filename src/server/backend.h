@@ -58,6 +58,9 @@ private:
     const std::string storeKey;
     AccountLimiter newAccounts;
     std::filesystem::path backup;
+    /// Race times are measured by the steady clock within one run, and a steady clock starts again with its process.
+    const std::string run;
+    const double startedSteadySeconds;
 };
 
 }  // namespace Server

@@ -1,5 +1,6 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -71,7 +72,6 @@ TEST(DataFolderTest, EverythingInItIsForThePlayersEyesOnlyWhateverTheMask) {
     fs::permissions(old, fs::perms(0755));
     Engine::WriteFileAtomically(old / "backend.db", "");
     fs::permissions(old / "backend.db", fs::perms(0644));
-    fs::create_symlink("/dev/null", old / "kept-as-it-is");
     const fs::path fresh = folder / "new/data";
 
     const mode_t previous = umask(022);
@@ -87,6 +87,52 @@ TEST(DataFolderTest, EverythingInItIsForThePlayersEyesOnlyWhateverTheMask) {
         }
     }
     EXPECT_EQ(umask(previous), 022);
+}
+
+// Pointed at a folder of somebody's own, such as documents or a shared one, the game keeps to its own files.
+TEST(DataFolderTest, SomebodyElsesFilesAndFolderAreLeftExactlyAsTheyWere) {
+    const Testing::TempFolder folder;
+    struct Theirs {
+        const char* Name;
+        fs::perms Mode;
+    };
+    const Theirs theirs[] = {{"notes.2025.tmp", fs::perms(0644)},
+                             {"report.12.tmp", fs::perms(0664)},
+                             {"photos.db", fs::perms(0644)},
+                             {"settings.json.bak", fs::perms(0640)}};
+    for (const fs::perms folderMode : {fs::perms(0755), fs::perms(01777)}) {
+        const fs::path documents = folder / fmt::format("documents-{:o}", static_cast<int>(folderMode));
+        fs::create_directory(documents);
+        fs::permissions(documents, folderMode);
+        for (const Theirs& file : theirs) {
+            Engine::AppendToFile(documents / file.Name, "theirs");
+            fs::permissions(documents / file.Name, file.Mode);
+        }
+        fs::create_symlink("notes.2025.tmp", documents / "link");
+        Engine::AppendToFile(documents / "settings.json.4242.tmp", "{\"half");  // A draft of the game's own.
+
+        for (int start = 0; start < 2; ++start) {
+            GameHost host({.DataFolder = documents});
+            SignIn(host);
+        }
+        EXPECT_EQ(fs::status(documents).permissions(), folderMode);
+        for (const Theirs& file : theirs) {
+            EXPECT_EQ(Engine::ReadFile(documents / file.Name), "theirs") << file.Name;
+            EXPECT_EQ(fs::status(documents / file.Name).permissions(), file.Mode) << file.Name;
+        }
+        EXPECT_EQ(fs::read_symlink(documents / "link"), "notes.2025.tmp");
+        EXPECT_FALSE(fs::exists(documents / "settings.json.4242.tmp"));
+        EXPECT_EQ(fs::status(documents / "settings.json").permissions(), fs::perms(0600));
+    }
+}
+
+TEST(DataFolderTest, ASecondCopyIsKeptOutEvenWhenTheLockFileIsDeleted) {
+    const Testing::TempFolder folder;
+    const GameHost first({.DataFolder = folder / "data", .Presentation = false});
+    fs::remove(folder / "data/vexel.lock");
+    EXPECT_THAT([&] { GameHost({.DataFolder = folder / "data", .Presentation = false}); },
+                testing::ThrowsMessage<std::runtime_error>("Another copy of the game is using the data folder " +
+                                                           (folder / "data").string() + "."));
 }
 
 TEST(DataFolderTest, AFolderTooDeepForTheDatabaseIsRefusedBeforeAnythingIsMade) {

@@ -21,7 +21,9 @@ namespace {
 using Testing::EarnAPoint;
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -181,6 +183,166 @@ TEST_F(DatabaseBackupTest, ANewPlayersBackupIsMadeAtTheStartAndSaysSoWhenItHolds
     EXPECT_EQ(StoredPoints(), 0);
     EXPECT_THAT(log.Errors,
                 Contains(HasSubstr("holds no account for this player either, so the game starts a new one")));
+}
+
+/// The files of a data folder as a kill would leave them: the database, its log and its backup.
+class Snapshot {
+public:
+    explicit Snapshot(const fs::path& database) : database(database) {
+        for (const char* ending : kFiles) {
+            const fs::path file = database.string() + ending;
+            contents.push_back(fs::exists(file) ? std::optional(Engine::ReadFile(file)) : std::nullopt);
+        }
+    }
+
+    void PutBack() const {
+        for (std::size_t file = 0; file < contents.size(); ++file) {
+            const fs::path place = database.string() + kFiles[file];
+            if (contents[file]) {
+                Engine::WriteFileAtomically(place, *contents[file]);
+            } else {
+                fs::remove(place);
+            }
+        }
+        fs::remove(database.string() + "-shm");
+    }
+
+    const std::optional<std::string>& Database() const { return contents[0]; }
+
+private:
+    static constexpr const char* kFiles[] = {"", "-wal", ".last-good"};
+    fs::path database;
+    std::vector<std::optional<std::string>> contents;
+};
+
+TEST_F(DatabaseBackupTest, ADatabaseThatLostItsLogOrIsOlderGivesWayToItsNewerBackup) {
+    {
+        GameHost host({.DataFolder = DataFolder(), .Presentation = false});
+        SignIn(host);
+        ASSERT_TRUE(EarnAPoint(host));
+    }
+    const Snapshot older(Database());
+    std::optional<Snapshot> killed;
+    {
+        GameHost host({.DataFolder = DataFolder(), .Presentation = false});
+        SignIn(host);
+        ASSERT_TRUE(EarnAPoint(host));
+        killed.emplace(Database());  // The race is in the log and in the backup.
+    }
+    const auto flipByte = [](const fs::path& file) {
+        std::string bytes = Engine::ReadFile(file);
+        bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x5a);
+        Engine::WriteFileAtomically(file, bytes);
+    };
+    const std::pair<const char*, std::function<void(const fs::path&)>> losses[] = {
+        {"log lost", [](const fs::path& wal) { fs::remove(wal); }},
+        {"log emptied", [](const fs::path& wal) { fs::resize_file(wal, 0); }},
+        {"one byte of the log changed", flipByte},
+        {"an older database put back",
+         [&](const fs::path& wal) {
+             fs::remove(wal);
+             Engine::WriteFileAtomically(Database(), *older.Database());
+         }},
+    };
+    for (const auto& [loss, damage] : losses) {
+        killed->PutBack();
+        ASSERT_TRUE(fs::exists(Database().string() + "-wal"));
+        damage(Database().string() + "-wal");
+        {
+            const Testing::LogCapture log;
+            EXPECT_EQ(StoredPoints(), 2) << loss;
+            EXPECT_THAT(log.Errors, IsEmpty()) << loss;
+            if (loss != std::string_view("one byte of the log changed")) {
+                EXPECT_THAT(log.Warnings, ElementsAre(AllOf(HasSubstr("was older than its backup"),
+                                                            HasSubstr("so its backup took its place"))))
+                    << loss;
+            }
+        }
+        EXPECT_EQ(StoredPoints(), 2) << loss << ": and the backup is never renewed from the older one";
+    }
+}
+
+TEST_F(DatabaseBackupTest, ADamagedBackupIsKeptBesideTheNewPlayerWithWhatWasLostAndWhatToDo) {
+    PlayTwoRaces();
+    fs::remove(Database());
+    const fs::path backup = folder / "backend.db.last-good";
+    fs::resize_file(backup, fs::file_size(backup) / 2);
+    const std::string damaged = Engine::ReadFile(backup);
+
+    const Testing::LogCapture log;
+    EXPECT_EQ(StoredPoints(), 0);
+    EXPECT_THAT(log.Errors, Contains(AllOf(HasSubstr("was missing, and its backup could not be used"),
+                                           HasSubstr("the backup was kept as " + backup.string() + ".damaged-1"),
+                                           HasSubstr("put back a copy of the data folder from before"))));
+    EXPECT_EQ(Engine::ReadFile(backup.string() + ".damaged-1"), damaged);
+    EXPECT_NE(Engine::ReadFile(backup), damaged) << "renewed from the new player";
+}
+
+TEST_F(DatabaseBackupTest, WhatIsNoFileBesideTheDatabaseIsSetAsideOnceAndTheGameGoesOn) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> companions[] = {
+        {"-wal", [](const fs::path& wal) { fs::create_symlink("nowhere/backend.db-wal", wal); }},
+        {"-wal", [](const fs::path& wal) { fs::create_symlink(wal.filename(), wal); }},
+        {"-wal", [](const fs::path& wal) { fs::create_directories(wal / "inside"); }},
+        {"-shm", [](const fs::path& shm) { fs::create_directories(shm / "inside"); }},
+        {"-shm", [](const fs::path& shm) { fs::create_symlink("/dev/null", shm); }},
+    };
+    PlayTwoRaces();
+    int round = 0;
+    for (const auto& [ending, odd] : companions) {
+        const fs::path companion = Database().string() + ending;
+        ASSERT_FALSE(fs::exists(fs::symlink_status(companion)));
+        odd(companion);
+        {
+            const Testing::LogCapture log;
+            EXPECT_EQ(StoredPoints(), 2) << round;
+            EXPECT_THAT(log.Warnings, Contains(HasSubstr(companion.string() + " was no file, so it was set aside")))
+                << round;
+            EXPECT_THAT(log.Errors, IsEmpty()) << round;
+        }
+        const auto files = std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator());
+        for (int start = 0; start < 2; ++start) {
+            const Testing::LogCapture log;
+            EXPECT_EQ(StoredPoints(), 2) << round;
+            EXPECT_THAT(log.Warnings, IsEmpty()) << round;
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), files)
+            << "nothing piles up";
+        ++round;
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+// Opening a pipe waits for a writer, which would hold up every start.
+TEST_F(DatabaseBackupTest, APipeInPlaceOfTheDatabaseOrItsBackupHoldsNothingUp) {
+    PlayTwoRaces();
+    const fs::path backup = folder / "backend.db.last-good";
+    for (const fs::path& place : {backup, Database()}) {
+        fs::remove(place);
+        ASSERT_EQ(mkfifo(place.c_str(), 0600), 0);
+        EXPECT_EQ(StoredPoints(), 2) << place;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(place))) << place;
+        EXPECT_EQ(StoredPoints(), 2) << place << ": and the backup holds it";
+    }
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(folder / "backend.db.damaged-1")));
+}
+
+TEST_F(DatabaseBackupTest, AnIndexThatCannotBeWrittenIsMendedOrNamedWithWhatToDo) {
+    PlayTwoRaces();
+    const fs::path shm = Database().string() + "-shm";
+    Engine::WriteFileAtomically(shm, "");
+    {
+        const ReadOnlyFile readOnly(shm);
+        if (geteuid() == 0 && readOnly.IsReadOnly()) {
+            EXPECT_THAT(
+                [&] { GameHost host({.DataFolder = folder.Path(), .Presentation = false}); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    "Cannot use the database " + Database().string() + ": its companion " + shm.string() +
+                    " cannot be written. Make it writable, as chmod u+rw " + shm.string() + " does, and start again."));
+        } else {
+            EXPECT_EQ(StoredPoints(), 2);
+        }
+    }
+    EXPECT_EQ(StoredPoints(), 2);
 }
 
 /// On a disk of its own, a megabyte small, which only root may mount.

@@ -69,6 +69,27 @@ TEST_F(LogHookTest, AnUnwritableFileLosesNothingAndNeverMakesLoggingThrow) {
     EXPECT_EQ(std::ranges::count(TakeFile().value(), '\n'), 103);
 }
 
+TEST_F(LogHookTest, OnlyWhatTheGameLoggedIsSentAndAFileElsewhereIsLeftAsItWas) {
+    namespace fs = std::filesystem;
+    std::filesystem::create_directory(folder / "elsewhere");
+    const fs::path theirs = folder / "elsewhere/diary.txt";
+    const std::string diary = "dear diary\n";
+    const std::pair<const char*, void (*)(const fs::path&, const fs::path&)> links[] = {
+        {"a link", [](const fs::path& from, const fs::path& log) { fs::create_symlink(from, log); }},
+        {"a second name", [](const fs::path& from, const fs::path& log) { fs::create_hard_link(from, log); }},
+    };
+    for (const auto& [kind, link] : links) {
+        Engine::WriteFileAtomically(theirs, diary);
+        link(theirs, folder / "errors.log");
+        EXPECT_EQ(TakeFile(), std::nullopt) << kind;
+        link(theirs, folder / "errors.log");
+        Engine::Log::Error("ours");
+        LogHook::ApplicationOnWantsToQuit();
+        EXPECT_EQ(TakeFile(), "1:ours\n") << kind;
+        EXPECT_EQ(Engine::ReadFile(theirs), diary) << kind;
+    }
+}
+
 TEST_F(LogHookTest, AHugeFileCostsOnlyWhatIsSentAndIsCutToItsNewestWholeLines) {
     constexpr std::uintmax_t kHuge = std::uintmax_t{1} << 30;
     const auto makeHugeFile = [&] {

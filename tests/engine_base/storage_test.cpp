@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "engine/base/clock.h"
@@ -130,8 +131,8 @@ TEST(Settings, ThoseThatNameNoDeviceOrAnotherAreDamagedBesideACopyThatNamesOne) 
 
     const std::string huge = fmt::format(R"({{"id": "{}"}})", std::string(10 << 20, 'x'));
     int asides = 0;
-    const std::vector<std::string> damaged = {
-        "{}", R"({"id": 42})", R"({"id": ""})", R"({"id": "a b"})", R"({"id": "another-device"})", huge, "/dev/zero"};
+    const std::vector<std::string> damaged = {"{}", R"({"id": 42})", R"({"id": ""})", R"({"id": "a b"})",
+                                              huge, "/dev/zero"};
     for (const std::string& text : damaged) {
         fs::remove(file);
         if (text == "/dev/zero") {
@@ -155,6 +156,78 @@ TEST(Settings, ThoseThatNameNoDeviceOrAnotherAreDamagedBesideACopyThatNamesOne) 
     WriteFileAtomically(fresh / "s", R"({"id": "named-now"})");
     EXPECT_EQ(Settings(fresh / "s", "id").GetString("id"), "named-now");
     EXPECT_EQ(ReadFile(fresh / "s.last-good"), R"({"id": "named-now"})");
+}
+
+TEST(Settings, SoundOnesAreNeverReplacedByTheirCopyNorWrittenThroughOneThatLeadsElsewhere) {
+    const Testing::TempFolder folder;
+    const fs::path file = folder / "settings.json";
+    const fs::path copy = folder / "settings.json.last-good";
+    const auto load = [&] { return Settings(file, "id"); };
+    fs::create_directory(folder / "other");
+    const std::string others = R"({"id": "other-player"})";
+    WriteFileAtomically(folder / "other/settings.json", others);
+
+    for (const bool linked : {true, false}) {
+        for (const fs::path& old : {file, copy}) fs::remove(old);
+        load().SetString("id", "this-player");
+        const std::string mine = ReadFile(file);
+        fs::remove(copy);
+        if (linked) {
+            fs::create_symlink(folder / "other/settings.json", copy);
+        } else {
+            WriteFileAtomically(copy, others);
+        }
+        const Testing::LogCapture log;
+        Settings settings = load();
+        EXPECT_EQ(settings.GetString("id"), "this-player") << linked;
+        settings.SetInt("volume", 3);
+        EXPECT_THAT(log.Warnings, testing::ElementsAre(testing::HasSubstr(
+                                      linked ? "copy of the settings was no file, so it was set aside as"
+                                             : "was of another account than the settings, so it was set aside as")));
+        EXPECT_EQ(ReadFile(folder / "other/settings.json"), others) << "the other player's file is left alone";
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(copy)));
+        EXPECT_EQ(ReadFile(copy), ReadFile(file));
+        const fs::path aside =
+            folder / (linked ? "settings.json.last-good.damaged-1" : "settings.json.last-good.damaged-2");
+        EXPECT_EQ(ReadFile(aside), others) << "the other account can still be reached";
+        EXPECT_NE(mine, "");
+    }
+}
+
+TEST(Settings, OneUnreadableCopyGivesWayToTheOther) {
+    const auto unreadable = [](const fs::path& place) {
+        WriteFileAtomically(place, "{}");
+        fs::permissions(place, fs::perms::none);
+    };
+    const std::pair<const char*, std::function<void(const fs::path&)>> damages[] = {
+        {"a folder", [](const fs::path& place) { fs::create_directories(place / "inside"); }},
+        {"a loop of links", [](const fs::path& place) { fs::create_symlink(place.filename(), place); }},
+        {"unreadable", unreadable},
+    };
+    for (const auto& [kind, damage] : damages) {
+        for (const char* damaged : {"settings.json", "settings.json.last-good"}) {
+            const Testing::TempFolder folder;
+            const fs::path file = folder / "settings.json";
+            Settings(file, "id").SetString("id", "the-player");
+            const std::string good = ReadFile(file);
+            fs::remove(folder / damaged);
+            damage(folder / damaged);
+            if (geteuid() == 0 && kind == std::string_view("unreadable")) continue;  // Root reads anything.
+
+            const Testing::LogCapture log;
+            for (int start = 0; start < 2; ++start) {
+                Settings settings(file, "id");
+                EXPECT_EQ(settings.GetString("id"), "the-player") << kind << " " << damaged;
+                settings.SetInt("volume", start);
+                EXPECT_TRUE(settings.IsSaved()) << kind << " " << damaged;
+            }
+            EXPECT_EQ(log.Warnings.size(), 1U) << kind << " " << damaged << ": once, and then all is well";
+            EXPECT_THAT(log.Errors, testing::IsEmpty()) << kind << " " << damaged;
+            EXPECT_TRUE(fs::exists(fs::symlink_status(folder / (std::string(damaged) + ".damaged-1"))));
+            EXPECT_EQ(ReadFile(file), ReadFile(folder / "settings.json.last-good"));
+            EXPECT_NE(good, "");
+        }
+    }
 }
 
 TEST(Settings, KeptInAnotherFolderStayLinkedThere) {
@@ -284,17 +357,38 @@ TEST(Files, AnAppendThatRunsOutOfRoomLeavesNoTornLine) {
     EXPECT_EQ(ReadFile(folder / "f"), "first\nsecond\n");
 }
 
-TEST(Files, DraftsOfAKilledWriterAreSweptAndNothingElse) {
+TEST(Files, OnlyTheDraftsOfTheFilesNamedAreSwept) {
     const Testing::TempFolder folder;
-    const std::vector<std::string> kept = {"settings.json", "notes.tmp", "a.b.tmp", ".12.tmp", "x.12a.tmp", "x..tmp"};
+    // Someone else's drafts, and names that are no drafts, beside drafts of the files named.
+    const std::vector<std::string> kept = {"settings.json",
+                                           "notes.2025.tmp",
+                                           "settings.json.tmp",
+                                           "settings.json.12a.tmp",
+                                           "settings.json..tmp",
+                                           "xsettings.json.12.tmp",
+                                           "settings.json.last-good.7.tmpx"};
     for (const std::string& name : kept) AppendToFile(folder / name, "k");
+    fs::create_directory(folder / "settings.json.99.tmp");
+    AppendToFile(folder / "settings.json.99.tmp/inside", "k");
     AppendToFile(folder / "settings.json.4242.tmp", "{\"half");
     AppendToFile(folder / "settings.json.last-good.7.tmp", "{");
+    AppendToFile(folder / "settings.json.7.tmp.7.tmp", "{");  // A draft's own draft.
 
-    EXPECT_EQ(RemoveDrafts(folder.Path()), 2);
+    const std::string_view written[] = {"settings.json", "settings.json.last-good"};
+    EXPECT_EQ(RemoveDrafts(folder.Path(), written), 3);
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(folder.Path())) left.push_back(entry.path().filename().string());
-    EXPECT_THAT(left, testing::UnorderedElementsAreArray(kept));
+    std::vector<std::string> expected = kept;
+    expected.emplace_back("settings.json.99.tmp");
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(expected));
+}
+
+TEST(FileLock, AHeldFolderKeepsOutASecondHolderWhateverHappensToItsFiles) {
+    const Testing::TempFolder folder;
+    const auto held = FileLock::TryTakeFolder(folder.Path());
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(FileLock::TryTakeFolder(folder.Path()));
+    EXPECT_FALSE(FileLock::TryTakeFolder(folder / "."));
 }
 
 TEST(Settings, AFailedWriteIsReportedAndMadeUpFor) {

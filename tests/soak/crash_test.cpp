@@ -177,7 +177,8 @@ TEST(DatabaseCopyCrashTest, AKillWhileCopyingOrRestoringLeavesAWholeDatabase) {
         waitpid(child, &status, 0);
         ASSERT_EQ(status, SIGKILL);
 
-        drafts += Engine::RemoveDrafts(folder.Path());  // As the next start does, holding the folder.
+        const std::string_view written[] = {"backend.db", "backend.db.last-good"};
+        drafts += Engine::RemoveDrafts(folder.Path(), written);  // As the next start does, holding the folder.
         Server::RestoreWhereNeeded(database, std::nullopt);
         ASSERT_EQ(players(backup), kPlayers) << "round " << round;
         ASSERT_EQ(players(database), kPlayers) << "round " << round;

@@ -20,6 +20,7 @@ using Engine::ScriptArguments;
 using Engine::ScriptPlayer;
 
 constexpr double kStateTimeoutSeconds = 300;  ///< Long enough for any race.
+constexpr double kMsPerSecond = 1000;
 /// Far more than any journey takes, and little to hold.
 constexpr std::size_t kMostScriptBytes = 1 << 20;
 
@@ -72,6 +73,12 @@ private:
         });
         player.AddCommand("skip-clock", [this](const ScriptArguments& args) {
             host->App().SimulatedClock().Advance(args.Duration(0));
+            player.RunFrames(1);
+        });
+        // The calendar jumps, as when a player sets the date, while the time that passes runs on.
+        player.AddCommand("step-clock", [this](const ScriptArguments& args) {
+            Engine::VirtualClock& clock = host->App().SimulatedClock();
+            clock.SetUtcMs(clock.UtcMs() + std::llround(args.Number(0) * kMsPerSecond));
             player.RunFrames(1);
         });
         player.AddCommand("fail-next", [](const ScriptArguments& args) {

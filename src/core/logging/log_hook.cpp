@@ -1,5 +1,7 @@
 #include "core/logging/log_hook.h"
 
+#include <sys/stat.h>
+
 #include <atomic>
 #include <filesystem>
 #include <iostream>
@@ -55,9 +57,22 @@ void TryFlush() {
     }
 }
 
+/// The log is sent at sign-in, so it must hold only what this game wrote: a link in its place, or a second name of a
+/// file kept elsewhere, would send that file. Such a name is taken away, and what it leads to is left as it is; a
+/// folder is nobody's file, and stays. True when a file of the game's own is there.
+bool ClearForeignLog(const std::filesystem::path& file) {
+    struct stat status {};
+    if (lstat(file.c_str(), &status) != 0 || S_ISDIR(status.st_mode)) return false;
+    if (S_ISREG(status.st_mode) && status.st_nlink == 1) return true;
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    return false;
+}
+
 /// Keeps the file below its cap by dropping lines from its front. It shrinks to half the cap, so that a full file is
 /// rewritten once per half a cap of new lines rather than at every flush.
 void Append(const std::filesystem::path& file, const std::string& text) {
+    ClearForeignLog(file);
     std::error_code missing;
     const std::uintmax_t size = std::filesystem::file_size(file, missing);
     if (missing || size + text.size() <= LogHook::kMostFileBytes) return Engine::AppendToFile(file, text);
@@ -146,7 +161,7 @@ void LogHook::Flush() {
 void LogHook::GetCurrentLogfileContents(std::size_t mostBytes,
                                         const std::function<void(const std::string&)>& logGetCallback) {
     const std::filesystem::path& path = TheLog()._logPath;
-    if (!std::filesystem::exists(path)) return;
+    if (!ClearForeignLog(path)) return;
     const std::string text = Engine::ReadFileHead(path, mostBytes);
     std::filesystem::remove(path);
     if (logGetCallback) logGetCallback(text);

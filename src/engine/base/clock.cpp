@@ -9,13 +9,19 @@ namespace {
 
 namespace chrono = std::chrono;
 
+constexpr double kNanosecondsPerSecond = 1e9;
+
 class SystemClock final : public IClock {
 public:
     int64_t UtcMs() const override {
         return chrono::duration_cast<chrono::milliseconds>(chrono::system_clock::now().time_since_epoch()).count();
     }
+    // Unlike the steady clock of the standard library, this one counts the time that the device spent asleep, which
+    // passed for the server too.
     double SteadySeconds() const override {
-        return chrono::duration<double>(chrono::steady_clock::now().time_since_epoch()).count();
+        timespec now{};
+        clock_gettime(CLOCK_BOOTTIME, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / kNanosecondsPerSecond;
     }
     int64_t LocalOffsetMs() const override {
         const std::time_t now = std::time(nullptr);

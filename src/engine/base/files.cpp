@@ -19,14 +19,6 @@ namespace fs = std::filesystem;
 /// A draft is named after its file and the writing thread, such as "settings.json.4242.tmp".
 constexpr std::string_view kDraftEnding = ".tmp";
 
-bool IsDraftName(std::string_view name) {
-    if (!name.ends_with(kDraftEnding)) return false;
-    name.remove_suffix(kDraftEnding.size());
-    const size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return false;
-    return std::ranges::all_of(name.substr(dot + 1), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 constexpr mode_t kOwnerOnly = 0600;
 
 class OpenFile {
@@ -173,11 +165,31 @@ void WriteFileAtomically(const fs::path& file, std::string_view contents) {
     OpenFile(fs::absolute(target).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
 }
 
-int RemoveDrafts(const fs::path& folder) {
+// A draft may be written through a draft of its own, as a copy that is put in place of another is.
+bool IsDraftOf(std::string_view name, std::string_view file) {
+    if (!name.starts_with(file)) return false;
+    name.remove_prefix(file.size());
+    if (name.empty()) return false;
+    while (!name.empty()) {
+        const size_t end = name.find(kDraftEnding);
+        if (end == std::string_view::npos || end < 2 || name.front() != '.') return false;
+        const std::string_view number = name.substr(1, end - 1);
+        if (!std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) return false;
+        name.remove_prefix(end + kDraftEnding.size());
+    }
+    return true;
+}
+
+int RemoveDrafts(const fs::path& folder, std::span<const std::string_view> files) {
     int removed = 0;
     std::error_code failure;
     for (const auto& entry : fs::directory_iterator(folder, failure)) {
-        if (IsDraftName(entry.path().filename().string()) && fs::remove(entry.path(), failure)) ++removed;
+        const std::string name = entry.path().filename().string();
+        const bool isDraft = std::ranges::any_of(files, [&](std::string_view file) { return IsDraftOf(name, file); });
+        // A folder or a device of that name is not a draft that this wrote.
+        if (isDraft && entry.is_regular_file(failure) && !entry.is_symlink(failure) &&
+            fs::remove(entry.path(), failure))
+            ++removed;
     }
     return removed;
 }
@@ -201,6 +213,15 @@ std::optional<FileLock> FileLock::TryTake(const fs::path& file) {
         lockFile.Fail();
     }
     return FileLock(lockFile.Release());
+}
+
+std::optional<FileLock> FileLock::TryTakeFolder(const fs::path& folder) {
+    OpenFile held(folder, O_RDONLY | O_DIRECTORY);
+    if (flock(held.Descriptor(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) return std::nullopt;
+        held.Fail();
+    }
+    return FileLock(held.Release());
 }
 
 FileLock& FileLock::operator=(FileLock&& other) noexcept {

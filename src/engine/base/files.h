@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -37,9 +38,12 @@ std::string ReadFileTail(const std::filesystem::path& file, std::size_t mostByte
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view contents);
 /// Appends all of the text or, when that fails, none of it.
 void AppendToFile(const std::filesystem::path& file, std::string_view contents);
-/// Removes the drafts that WriteFileAtomically leaves in the folder when its process is killed mid-write. Only for a
-/// folder that no other process writes to, such as one held by a FileLock. Returns how many it removed.
-int RemoveDrafts(const std::filesystem::path& folder);
+/// Removes the drafts that WriteFileAtomically leaves in the folder when its process is killed mid-write, of the files
+/// named only: a draft of any other name may be somebody else's. Only for a folder that no other process writes to,
+/// such as one held by a FileLock. Returns how many it removed.
+int RemoveDrafts(const std::filesystem::path& folder, std::span<const std::string_view> files);
+/// Whether the name is that of a draft of the file, as WriteFileAtomically names them.
+bool IsDraftOf(std::string_view name, std::string_view file);
 
 /// An advisory lock on a file, held while this lives. The system lets go of it when the process ends however it ends,
 /// so a killed holder leaves nothing stale.
@@ -47,6 +51,8 @@ class FileLock {
 public:
     /// Makes the file when it is missing. Nothing when another open file holds the lock, in this process or another.
     static std::optional<FileLock> TryTake(const std::filesystem::path& file);
+    /// Holds a folder itself, which no one can delete while it holds anything, as they could a lock file inside it.
+    static std::optional<FileLock> TryTakeFolder(const std::filesystem::path& folder);
 
     FileLock(FileLock&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
     FileLock& operator=(FileLock&& other) noexcept;

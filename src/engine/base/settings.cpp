@@ -42,48 +42,60 @@ std::filesystem::path Settings::LastGoodCopy() const {
     return file.string() + ".last-good";
 }
 
-void Settings::Load() {
+Settings::Stored Settings::Inspect(const std::filesystem::path& stored, bool mayLink) {
     namespace fs = std::filesystem;
-    const fs::path copy = LastGoodCopy();
-    const bool hasFile = fs::exists(file);
-    const bool hasCopy = fs::exists(copy);
-    if (!hasFile && !hasCopy) return;
-
-    const std::optional<std::string> copyText = hasCopy ? Read(copy) : std::nullopt;
-    std::optional<Values> copyValues = copyText ? Parse(*copyText) : std::nullopt;
-    if (copyValues && !IsSound(*copyValues, std::nullopt)) copyValues.reset();
-    if (hasFile) {
-        const std::optional<std::string> text = Read(file);
-        std::optional<Values> fileValues = text ? Parse(*text) : std::nullopt;
-        if (fileValues && IsSound(*fileValues, copyValues)) {
-            values = std::move(*fileValues);
-            // A device or a pipe in the copy's place would refuse every save, and a link to one would stay.
-            if (hasCopy && !fs::is_regular_file(copy)) {
-                Log::Warning(fmt::format("The last good copy of the settings was no file, so it was set aside as {}.",
-                                         SetAside(copy).string()));
-            }
-            if (copyText != text) Write(copy, *text);
-            return;
-        }
+    std::error_code failure;
+    const fs::file_status own = fs::symlink_status(stored, failure);
+    if (own.type() == fs::file_type::not_found) return {};
+    Stored found{.Exists = true, .IsLink = fs::is_symlink(own)};
+    // A link to nothing yet is where the settings will be kept; a loop of links is damaged.
+    if (found.IsLink && mayLink && fs::status(stored, failure).type() == fs::file_type::not_found) return {};
+    if (found.IsLink && !mayLink) return found;
+    found.IsFile = fs::is_regular_file(fs::status(stored, failure));
+    try {
+        found.Text = ReadFile(stored, kMostFileBytes);
+    } catch (const FileTooLarge&) {
+        found.Why = "too large";
+    } catch (const std::system_error& error) {
+        found.Why = fmt::format("unreadable ({})", error.code().message());
     }
-    if (copyValues) {
+    return found;
+}
+
+void Settings::Load() {
+    const std::filesystem::path copy = LastGoodCopy();
+    // The copy is the game's own: one that leads elsewhere, such as to another device's settings, is none of it.
+    const Stored copied = Inspect(copy, false);
+    const Stored stored = Inspect(file, true);
+    if (!stored.Exists && !copied.Exists) return;
+
+    std::optional<Values> copyValues = copied.Text ? Parse(*copied.Text) : std::nullopt;
+    if (copyValues && !IsSound(*copyValues, std::nullopt)) copyValues.reset();
+    std::optional<Values> fileValues = stored.Text ? Parse(*stored.Text) : std::nullopt;
+    if (fileValues && IsSound(*fileValues, copyValues)) {
+        values = std::move(*fileValues);
+        KeepCopyBeside(copied, copyValues);
+        if (copied.Text != stored.Text || !copied.IsFile) Write(copy, *stored.Text);
+        return;
+    }
+    if (copyValues && copied.IsFile && !copied.IsLink) {
         values = std::move(*copyValues);
-        if (hasFile) {
-            Log::Warning(
-                fmt::format("The settings were damaged, so their last good copy took their place and the "
-                            "damaged file was set aside as {}.",
-                            SetAside(file).string()));
+        if (stored.Exists) {
+            Log::Warning(fmt::format(
+                "The settings were {}, so their last good copy took their place and the damaged file was set aside as "
+                "{}.",
+                stored.Why.empty() ? "damaged" : stored.Why, SetAside(file).string()));
         } else {
             Log::Warning("The settings were missing, so their last good copy took their place.");
         }
-        saved = Write(file, *copyText);
+        saved = Write(file, *copied.Text);
         return;
     }
 
     // The device's identity is lost with them, and the game will make a new player.
     std::vector<std::string> asides;
-    for (const fs::path& damaged : {file, copy}) {
-        if (fs::exists(damaged)) asides.push_back(SetAside(damaged).string());
+    for (const auto& [damaged, found] : {std::pair{file, stored}, std::pair{copy, copied}}) {
+        if (found.Exists) asides.push_back(SetAside(damaged).string());
     }
     Log::Error(
         fmt::format("The settings were damaged and no good copy of them was left, so the old progress could not "
@@ -91,17 +103,27 @@ void Settings::Load() {
                     asides.size() == 1 ? "file was" : "files were", fmt::join(asides, " and ")));
 }
 
+void Settings::KeepCopyBeside(const Stored& copied, const std::optional<Values>& copyValues) {
+    if (!copied.Exists) return;
+    std::string why;
+    if (copied.IsLink || !copied.IsFile) {
+        // A device or a pipe would refuse every save, and a link would lead them elsewhere.
+        why = "no file";
+    } else if (!copied.Why.empty()) {
+        why = copied.Why;
+    } else if (copyValues && !identityKey.empty() && copyValues->contains(identityKey) &&
+               values.contains(identityKey) && values.at(identityKey) != copyValues->at(identityKey)) {
+        // The settings name the account; the copy's is kept, so that it can still be reached.
+        why = "of another account than the settings";
+    }
+    if (why.empty()) return;
+    Log::Warning(fmt::format("The last good copy of the settings was {}, so it was set aside as {}.", why,
+                             SetAside(LastGoodCopy()).string()));
+}
+
 Settings& Settings::Shared() {
     static Settings shared;
     return shared;
-}
-
-std::optional<std::string> Settings::Read(const std::filesystem::path& stored) {
-    try {
-        return ReadFile(stored, kMostFileBytes);
-    } catch (const FileTooLarge&) {
-        return std::nullopt;
-    }
 }
 
 std::optional<Settings::Values> Settings::Parse(const std::string& text) {
@@ -130,8 +152,9 @@ bool Settings::IsSound(const Values& candidate, const std::optional<Values>& cop
     };
     const Value* own = identity(candidate);
     if (own && !(std::holds_alternative<std::string>(*own) && IsIdentity(std::get<std::string>(*own)))) return false;
+    // Settings that name an account stand, even beside a copy that names another.
     const Value* copied = copy ? identity(*copy) : nullptr;
-    return !copied || (own && *own == *copied);
+    return !copied || own;
 }
 
 std::filesystem::path Settings::SetAside(const std::filesystem::path& damaged) {

@@ -15,11 +15,12 @@ class Settings {
 public:
     /// Settings that are kept in memory only.
     Settings() = default;
-    /// Every write also goes to a last good copy beside the file. A damaged file is set aside and the copy takes its
-    /// place; only when both are damaged do the settings start empty. Either is reported. An unreadable file throws.
-    /// The value of the identity key, when one is given, names this device to its account: settings are damaged when
-    /// it is not a short printable text, or when they lack it or name another while the copy names one. So a copy
-    /// that reaches an account is never overwritten by settings that reach none or another.
+    /// Every write also goes to a last good copy beside the file. A damaged or unreadable file is set aside and the
+    /// copy takes its place; only when both are damaged do the settings start empty. Either is reported. The copy is a
+    /// plain file of its own: one that is a link, a folder or a device is set aside. The value of the identity key,
+    /// when one is given, names this device to its account: settings are damaged when it is not a short printable
+    /// text, or when they lack it while the copy names one. Sound settings are never replaced by the copy, and a copy
+    /// that names another account is set aside rather than overwritten, so that it can still be reached.
     explicit Settings(std::filesystem::path file, std::string identityKey = {});
 
     /// The running program's settings. The application assigns the ones from its data folder.
@@ -49,10 +50,21 @@ private:
     }
     using Values = std::map<std::string, Value, std::less<>>;
 
+    /// What was found in the place of the file or its copy.
+    struct Stored {
+        bool Exists = false;
+        bool IsLink = false;
+        bool IsFile = false;              ///< A regular file, at the end of its links.
+        std::optional<std::string> Text;  ///< None when it could not be read.
+        std::string Why;                  ///< What kept it from being read, such as "too large".
+    };
+
     std::filesystem::path LastGoodCopy() const;
     void Load();
-    /// Nothing when the file is too large to be settings.
-    static std::optional<std::string> Read(const std::filesystem::path& stored);
+    /// A link that leads nowhere yet counts as no file when the settings may be kept through one.
+    static Stored Inspect(const std::filesystem::path& stored, bool mayLink);
+    /// Sets aside a copy that cannot stand beside the settings loaded, saying why.
+    void KeepCopyBeside(const Stored& copied, const std::optional<Values>& copyValues);
     /// Nothing when the text is not settings.
     static std::optional<Values> Parse(const std::string& text);
     /// Whether the values may stand for the settings, beside a copy whose values are given when it is sound.

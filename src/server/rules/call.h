@@ -36,6 +36,9 @@ struct Call {
     Server::Player Player = {};      ///< The caller, with energy settled. Saved afterwards when the request writes.
     std::string_view ClientAddress;  ///< The network peer, or empty when the backend is embedded in the game.
     AccountLimiter* NewAccounts = nullptr;  ///< Keeps the limit on new accounts per address.
+    int64_t SteadyMs = 0;                   ///< Since this run of the backend began, by a clock that never runs back.
+    std::string_view Run;                   ///< Tells this run of the backend from the others.
+    bool ClockPutRight = false;             ///< The caller's stamps were put right after the wall clock went back.
 
     int64_t NowSeconds() const { return NowMs / 1000; }
 };

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "server/rules/elapsed_time.h"
 #include "server/rules/ghosts.h"
 #include "server/rules/races.h"
 #include "server/rules/wallet.h"
@@ -56,7 +57,9 @@ Race Admit(Call& call, const TrackRules& track) {
     // An attempt let in by the grace must count toward the new round, however quickly it ends.
     if (HasCooledDown(track, progress, now + kGraceSeconds)) progress.CompletedCount = 0;
     progress.StartedCount = SaturatingAdd(progress.StartedCount, 1, INT32_MAX);
-    return {.Track = track.ShortCode, .Road = ChooseRoad(call, track), .BonusActive = bonus, .StartedMs = call.NowMs};
+    Race race{.Track = track.ShortCode, .Road = ChooseRoad(call, track), .BonusActive = bonus};
+    StampStart(call, race);
+    return race;
 }
 
 Json DescribeProgress(const TrackProgress& progress) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "server/rules/elapsed_time.h"
+
 namespace Server {
 namespace {
 
@@ -22,7 +24,7 @@ constexpr double kStuntPointsMargin = 2;
 /// The race time that the backend allows, in milliseconds. A race started before starts were timed has no bound.
 int64_t RaceTimeBudgetMs(const Call& call, const Race& race) {
     if (race.StartedMs <= 0) return INT64_MAX / 2;
-    return std::max<int64_t>(call.NowMs - race.StartedMs - kCountdownMs, 0) + call.Options.RaceTimeToleranceMs;
+    return std::max<int64_t>(MsSinceStart(call, race) - kCountdownMs, 0) + call.Options.RaceTimeToleranceMs;
 }
 
 /// The road passed under a car that leaves the ramp at that speed, in metres: it may leave anywhere from its start

@@ -20,7 +20,8 @@ namespace Server {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TrackProgress, BestTimeMs, BestAirDistance, BestRoadDistance,
                                                 BestTokens, FirstCompletionMs, LastCompletionMs, BonusCompletionMs,
                                                 CompletedCount, StartedCount)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Race, Track, Road, Car, BonusActive, StartedMs)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Race, Track, Road, Car, BonusActive, StartedMs, StartedSteadyMs,
+                                                StartedRun)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SettledRace, Race, TimeMs, ReportHash, Answer)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Chest, ShortCode, Slot, ReceivedAt, UnlockSeconds, FinishesAt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CardProgress, Cycle, Completed, Collected, Counters)

@@ -32,7 +32,9 @@ struct Race {
     std::string Road;   ///< The sub-track, or the track itself.
     std::string Car;
     bool BonusActive = false;
-    int64_t StartedMs = 0;  ///< When the backend first answered its start.
+    int64_t StartedMs = 0;        ///< When the backend first answered its start, by the wall clock.
+    int64_t StartedSteadyMs = 0;  ///< The same, by the steady clock of the backend's run that answered it.
+    std::string StartedRun;       ///< That run; empty for a race started before runs were told apart.
 };
 
 /// The last race settled, kept to recognise a resent result and to check the ghost that follows it.

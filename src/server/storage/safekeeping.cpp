@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <system_error>
@@ -22,12 +23,43 @@ constexpr mode_t kOwnerOnly = 0600;
 constexpr const char* kWalEnding = "-wal";
 constexpr const char* kSharedMemoryEnding = "-shm";
 
-enum class Finding { Sound, Missing, Empty, Damaged, Newer, WithoutAccount };
+enum class Finding { Sound, Missing, Empty, Damaged, Newer, WithoutAccount, Older };
 
 struct Inspection {
     Finding Found = Finding::Sound;
-    std::string Why;  ///< For a damaged one.
+    std::string Why;         ///< For a damaged one.
+    int64_t Generation = 0;  ///< Of the backups made from it; for a sound one.
 };
+
+/// Each backup counts one more in the database first, so that a database and its backup hold the same count, and a
+/// database that has lost what came since, with its log, counts fewer than its backup.
+constexpr const char* kGenerationTable = "safekeeping";
+
+int64_t GenerationOf(SQLite::Database& db) {
+    if (!db.tableExists(kGenerationTable)) return 0;
+    return db.execAndGet(fmt::format("SELECT coalesce(max(generation), 0) FROM {}", kGenerationTable)).getInt64();
+}
+
+void CountBackup(SQLite::Database& db) {
+    SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+    const int64_t next = GenerationOf(db) + 1;
+    db.exec(
+        fmt::format("CREATE TABLE IF NOT EXISTS {0} (generation INTEGER NOT NULL); DELETE FROM {0}", kGenerationTable));
+    db.exec(fmt::format("INSERT INTO {} VALUES ({})", kGenerationTable, next));
+    transaction.commit();
+}
+
+/// None when the file cannot be read as a database.
+std::optional<int64_t> GenerationOfFile(const fs::path& file) {
+    try {
+        std::error_code missing;
+        if (!fs::is_regular_file(file, missing)) return std::nullopt;
+        SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+        return GenerationOf(db);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
 
 [[noreturn]] void FailWithErrno(const std::string& what) {
     throw std::system_error(errno, std::generic_category(), what);
@@ -49,12 +81,16 @@ fs::path DraftOf(const fs::path& file) {
 // What the game can tell apart in a file that it may have to replace: never a reason to change it.
 Inspection Inspect(const fs::path& file, const std::optional<std::string>& deviceId, int openFlags) {
     std::error_code failure;
-    if (!fs::exists(file, failure)) return {Finding::Missing};
+    const fs::file_status status = fs::status(file, failure);
+    if (status.type() == fs::file_type::not_found) return {Finding::Missing};
+    // Opening a pipe would wait for a writer that never comes.
+    if (!fs::is_regular_file(status)) return {Finding::Damaged, "it is no file"};
     if (fs::file_size(file, failure) == 0 && !failure) return {Finding::Empty};
     try {
         SQLite::Database db(file.string(), openFlags);
         if (CheckDatabase(db) == 0) return {Finding::Empty};
-        if (!deviceId) return {};
+        const int64_t generation = GenerationOf(db);
+        if (!deviceId) return {.Generation = generation};
         SQLite::Statement account(db, "SELECT state FROM players WHERE device_hash = ?");
         account.bind(1, Engine::Sha256Hex(*deviceId));
         if (!account.executeStep()) return {Finding::WithoutAccount};
@@ -63,7 +99,7 @@ Inspection Inspect(const fs::path& file, const std::optional<std::string>& devic
         } catch (const std::exception&) {
             return {Finding::Damaged, "it is damaged, as this player's account in it cannot be read"};
         }
-        return {};
+        return {.Generation = generation};
     } catch (const NewerDatabase& newer) {
         return {Finding::Newer, newer.what()};
     } catch (const std::exception& error) {
@@ -71,21 +107,34 @@ Inspection Inspect(const fs::path& file, const std::optional<std::string>& devic
     }
 }
 
+fs::path WithEnding(const fs::path& file, const char* ending) {
+    return file.string() + ending;
+}
+
+bool IsThere(const fs::path& file) {
+    std::error_code failure;
+    return fs::symlink_status(file, failure).type() != fs::file_type::not_found;
+}
+
+fs::path FreeNameBeside(const fs::path& file) {
+    fs::path aside;
+    for (int number = 1; aside.empty() || IsThere(aside) || IsThere(WithEnding(aside, kWalEnding)); ++number) {
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    return aside;
+}
+
 /// Moves the database and its log to a free name beside it, which is returned; empty when neither was there. Its
 /// shared memory is only an index of the log, which a new database must not find.
 fs::path SetAside(const fs::path& database) {
-    const auto withEnding = [](const fs::path& file, const char* ending) { return fs::path(file.string() + ending); };
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside) || fs::exists(withEnding(aside, kWalEnding)); ++number) {
-        aside = fmt::format("{}.damaged-{}", database.string(), number);
-    }
+    const fs::path aside = FreeNameBeside(database);
     std::error_code missing;
-    fs::remove(withEnding(database, kSharedMemoryEnding), missing);
+    fs::remove(WithEnding(database, kSharedMemoryEnding), missing);
     bool moved = false;
     for (const char* ending : {"", kWalEnding}) {
-        const fs::path from = withEnding(database, ending);
+        const fs::path from = WithEnding(database, ending);
         if (!fs::exists(from)) continue;
-        fs::rename(from, withEnding(aside, ending));
+        fs::rename(from, WithEnding(aside, ending));
         moved = true;
     }
     return moved ? aside : fs::path();
@@ -103,6 +152,7 @@ std::string Describe(const Inspection& inspection) {
         case Finding::Missing: return "was missing";
         case Finding::Empty: return "was empty";
         case Finding::WithoutAccount: return "held no account for this player";
+        case Finding::Older: return "was older than its backup, as it had lost what was played since";
         default: return fmt::format("could not be used ({})", inspection.Why);
     }
 }
@@ -131,6 +181,46 @@ void Restore(const fs::path& database, const fs::path& backup, const Inspection&
                     aside.empty() ? "" : " and the old one was set aside as " + aside.string());
     if (keepsAccount) return Engine::Log::Warning(restored + ".");
     Engine::Log::Error(restored + "; it holds no account for this player either, so the game starts a new one.");
+}
+
+/// The log and the index that SQLite keeps beside a database must be files that it can read and write. Anything else in
+/// their place would stop every start: a link, a folder or a device is set aside, as it is none of the game's making,
+/// and a file of the player's own that has lost its modes gets them back.
+void MendCompanions(const fs::path& database) {
+    std::error_code failure;
+    const fs::path real = fs::is_symlink(database, failure) ? fs::weakly_canonical(database, failure) : database;
+    for (const char* ending : {kWalEnding, kSharedMemoryEnding}) {
+        const fs::path file = WithEnding(real, ending);
+        const fs::file_status status = fs::symlink_status(file, failure);
+        if (status.type() == fs::file_type::not_found) continue;
+        if (!fs::is_regular_file(status)) {
+            const fs::path aside = FreeNameBeside(file);
+            fs::rename(file, aside);
+            Engine::Log::Warning(fmt::format("The database's companion {} was no file, so it was set aside as {}.",
+                                             file.string(), aside.string()));
+            continue;
+        }
+        if (access(file.c_str(), R_OK | W_OK) == 0) continue;
+        struct stat owner {};
+        if (stat(file.c_str(), &owner) == 0 && owner.st_uid == geteuid() && chmod(file.c_str(), kOwnerOnly) == 0)
+            continue;
+        throw std::runtime_error(fmt::format(
+            "Cannot use the database {0}: its companion {1} cannot be written. Make it writable, as chmod u+rw {1} "
+            "does, and start again.",
+            database.string(), file.string()));
+    }
+}
+
+/// A backup that cannot be used keeps its bytes beside it, as a damaged database does, before a new one is made.
+void KeepDamagedBackup(const fs::path& database, const fs::path& backup, const Inspection& found,
+                       const Inspection& kept, bool hadAccount) {
+    const fs::path aside = SetAside(backup);
+    const std::string said = fmt::format(
+        "The database {} {}, and its backup could not be used ({}), so the game starts a new player; the backup was "
+        "kept as {}. To go on with the old progress, quit and put back a copy of the data folder from before.",
+        database.string(), Describe(found), kept.Why, aside.string());
+    if (hadAccount) return Engine::Log::Error(said);
+    Engine::Log::Warning(said);
 }
 
 }  // namespace
@@ -177,11 +267,15 @@ std::string ReadOnlyDatabase(const fs::path& file) {
 void RestoreWhereNeeded(const fs::path& database, const std::optional<std::string>& deviceId) {
     if (fs::exists(database) && access(database.c_str(), W_OK) != 0)
         throw std::runtime_error(ReadOnlyDatabase(database));
-    const Inspection found = Inspect(database, deviceId, SQLite::OPEN_READWRITE);
-    if (found.Found == Finding::Sound || found.Found == Finding::Newer) return;
-
+    MendCompanions(database);
+    Inspection found = Inspect(database, deviceId, SQLite::OPEN_READWRITE);
+    if (found.Found == Finding::Newer) return;
     const fs::path backup = BackupOf(database);
     const Inspection kept = Inspect(backup, deviceId, SQLite::OPEN_READONLY);
+    if (found.Found == Finding::Sound) {
+        if (kept.Found != Finding::Sound || kept.Generation <= found.Generation) return;
+        found = {Finding::Older};
+    }
     // A backup without the account still beats a database that is lost, but not one that is sound.
     const bool isUsable = kept.Found == Finding::Sound ||
                           (kept.Found == Finding::WithoutAccount && found.Found != Finding::WithoutAccount);
@@ -204,12 +298,24 @@ void RestoreWhereNeeded(const fs::path& database, const std::optional<std::strin
             database.string(), found.Why,
             kept.Found == Finding::Missing ? "it has no backup" : "its backup cannot be used either"));
     }
+    if (kept.Found == Finding::Damaged || kept.Found == Finding::Newer)
+        return KeepDamagedBackup(database, backup, found, kept, deviceId.has_value());
     if (deviceId) {
         Engine::Log::Error(
             fmt::format("The database {} {}, and no backup of it holds this player's account either, so the game "
                         "starts a new one.",
                         database.string(), Describe(found)));
     }
+}
+
+void BackUpDatabase(SQLite::Database& db, const fs::path& to) {
+    const std::optional<int64_t> kept = GenerationOfFile(to);
+    if (kept && *kept > GenerationOf(db)) {
+        throw std::runtime_error(
+            fmt::format("the backup {} is newer than the database, which has lost what was played since", to.string()));
+    }
+    CountBackup(db);
+    CopyDatabase(db.getHandle(), to);
 }
 
 }  // namespace Server

@@ -106,7 +106,7 @@ Storage::Storage(const std::filesystem::path& file, const std::vector<Rival>& ri
 Storage::~Storage() = default;
 
 void Storage::BackUp(const std::filesystem::path& copy) {
-    CopyDatabase(db->getHandle(), copy);
+    BackUpDatabase(*db, copy);
 }
 
 void Storage::Transact(Access access, const std::function<void()>& work) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "engine/base/clock.h"
 #include "services/backend/backend.h"
@@ -19,6 +20,10 @@ std::atomic<const IBackend*> offsetSource = nullptr;
 
 int64_t LocalTicks() {
     return kYearOneToUnixEpochTicks + Engine::Clock().UtcMs() * kTicksPerMillisecond;
+}
+
+int64_t SteadyTicks() {
+    return std::llround(Engine::Clock().SteadySeconds() * static_cast<double>(BackendTime::TicksPerSecond));
 }
 
 }  // namespace
@@ -42,6 +47,14 @@ BackendTime::Ticks BackendTime::FromBackendStamp(int64_t timestamp) {
 
 int64_t BackendTime::OffsetTicksFor(int64_t timestamp) {
     return FromBackendStamp(timestamp).count() - LocalTicks();
+}
+
+int64_t BackendTime::SteadyOffsetTicksFor(int64_t timestamp) {
+    return FromBackendStamp(timestamp).count() - SteadyTicks();
+}
+
+int64_t BackendTime::OffsetTicksFromSteady(int64_t steadyOffsetTicks) {
+    return steadyOffsetTicks + SteadyTicks() - LocalTicks();
 }
 
 }  // namespace Brimvale

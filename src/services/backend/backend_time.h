@@ -9,6 +9,8 @@ class IBackend;
 
 /// The server's clock, by which chests, rotations and energy run: the local clock, corrected by the offset learned from
 /// the last account answer. It counts from the Unix epoch once such an answer has arrived, and from the year 1 before.
+/// A backend may keep its offset from the steady clock, so that a date set back or forward on the device moves the
+/// server's time no more than it moves the server.
 class BackendTime {
 public:
     static constexpr int64_t TicksPerSecond = 10'000'000;
@@ -27,6 +29,11 @@ public:
 
     /// The offset that makes the clock read that stamp at this moment.
     static int64_t OffsetTicksFor(int64_t timestamp);
+
+    /// The same, but from the local steady clock, so that the time since a stamp runs on whatever the date is set to.
+    static int64_t SteadyOffsetTicksFor(int64_t timestamp);
+    /// The offset from the local clock at this moment of one from the steady clock.
+    static int64_t OffsetTicksFromSteady(int64_t steadyOffsetTicks);
 };
 
 }  // namespace Brimvale

@@ -161,7 +161,12 @@ Future<std::shared_ptr<PlayerAccountDetails>> ServiceBackend::GetPlayerAccountDe
 }
 
 void ServiceBackend::SetTimeOffset(int64_t backendTimestamp) {
-    timeOffsetTicks = BackendTime::OffsetTicksFor(backendTimestamp);
+    steadyTimeOffsetTicks = BackendTime::SteadyOffsetTicksFor(backendTimestamp);
+}
+
+int64_t ServiceBackend::BackendTimeOffsetTicks() const {
+    const int64_t steady = steadyTimeOffsetTicks;
+    return steady == kNoTimeOffset ? 0 : BackendTime::OffsetTicksFromSteady(steady);
 }
 
 Future<std::vector<TrackMetaData>> ServiceBackend::GetTracksList() {

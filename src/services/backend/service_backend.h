@@ -53,7 +53,7 @@ public:
     Engine::Future<bool> DeletePlayer() override;
     Engine::Future<bool> SendRacingRewardOfferAccepted() override;
     void Update() override;
-    int64_t BackendTimeOffsetTicks() const override { return timeOffsetTicks; }
+    int64_t BackendTimeOffsetTicks() const override;
     Engine::Future<bool> SendErrors(const std::string& errorLog) override;
     Engine::Future<bool> IAPVirtualGoodPurchaseValidation(const Sdk::StoreProduct& product) override;
 
@@ -82,7 +82,9 @@ private:
     Sdk::BackendConnection& connection;
     BackendAnalytics analytics;
     Engine::ActionQueue taskDelegates;
-    std::atomic<int64_t> timeOffsetTicks = 0;
+    static constexpr int64_t kNoTimeOffset = INT64_MIN;
+    /// From the steady clock, which the date set on the device does not move; none until the first account answer.
+    std::atomic<int64_t> steadyTimeOffsetTicks = kNoTimeOffset;
 };
 
 }  // namespace Brimvale
