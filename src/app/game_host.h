@@ -23,7 +23,8 @@ struct GameHostOptions {
     std::filesystem::path DataFolder{};  ///< Empty uses a temporary one.
     std::string BackendUrl{};            ///< Empty embeds the backend.
     std::uint64_t Seed = 1;
-    bool Presentation = true;  ///< Without it there are no screens, and no track events either.
+    bool Presentation = true;  ///< Without it there are no screens.
+    int FramesPerSecond = 60;  ///< Of `StepFrame` and `RunUntil`, which the race's ticks do not depend on.
     /// Cars that a new player of the embedded backend owns from the start, beside the starter car, so that a tool can
     /// race any of them through it.
     std::vector<std::string> StarterCars{};
@@ -45,7 +46,9 @@ public:
     Engine::Application& App() { return application; }
     Game& GetGame() const;
 
-    /// Runs frames of a sixtieth of a second. False when it is not done after that many seconds of them.
+    /// One frame of `GameHostOptions::FramesPerSecond`.
+    void StepFrame() { application.Step(frameSeconds); }
+    /// Runs frames until `done`. False when it is not done after that many seconds of them.
     bool RunUntil(const std::function<bool()>& done, float seconds);
 
 private:
@@ -88,6 +91,7 @@ private:
     void RunStartUp();
 
     DataFolderScope dataFolder;
+    float frameSeconds;
     Engine::Application application;
     OnlineScope online{application};
 };

@@ -4,7 +4,6 @@
 #include "menus/flow/battle_result_state.h"
 #include "race/ai/ai_battle_input.h"
 #include "race/ai/aidb.h"
-#include "race/battle_event_broker.h"
 #include "race/battle_player.h"
 #include "race/battle_state.h"
 #include "race/ghost/battle_playback.h"
@@ -21,6 +20,7 @@ void BattleState::Tick() {
     if (!raceIsSetUp) return;
     const Utils::ProfilerFrame frame("BattleState.Tick()");
     ++totalTickCallCount;
+    Game.StuntPointsManager->Tick();
     battleStarted = Countdown() == 0;
     if (battleStarted) {
         UpdateInputs();
@@ -46,10 +46,11 @@ void BattleState::Tick() {
 
     if (battleFinished) {
         battleResultState->Tick();
-    } else if (LocalPlayer().Finished || BattleEventBroker::GameShouldEnd) {
+    } else if (LocalPlayer().Finished || endRequested) {
         FinishBattle(true);
     }
     Game.TrackConfig.TrackVisuals->Tick();
+    RunScript();
 }
 
 void BattleState::HoldRacersOnGrid() {

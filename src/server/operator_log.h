@@ -13,9 +13,15 @@ namespace OperatorLog {
 enum class Level { Info, Warning, Error };
 
 void Write(Level level, std::string_view line);
-inline void Info(std::string_view line) { Write(Level::Info, line); }
-inline void Warning(std::string_view line) { Write(Level::Warning, line); }
-inline void Error(std::string_view line) { Write(Level::Error, line); }
+inline void Info(std::string_view line) {
+    Write(Level::Info, line);
+}
+inline void Warning(std::string_view line) {
+    Write(Level::Warning, line);
+}
+inline void Error(std::string_view line) {
+    Write(Level::Error, line);
+}
 
 /// Where stamped lines go from now on; an empty sink, the default, drops them. Returns the sink it replaces.
 using Sink = std::function<void(std::string_view stampedLine)>;

@@ -1,6 +1,5 @@
 #include "race_view/hud/race_trackers.h"
 
-#include "race/battle_event_broker.h"
 #include "race/racer_counters.h"
 #include "support/application_fixture.h"
 #include "widgets/common/ui.h"
@@ -107,13 +106,6 @@ TEST_F(Trackers, APanelShownWhenTheRaceIsLeftIsHiddenAndStopsUpdating) {
     Run(3);
     EXPECT_FALSE(label.Object().ActiveSelf());
     EXPECT_EQ(label.Text(), "0.00 m");
-}
-
-TEST_F(Trackers, TheRequestToFreezeTheCountersIsCarriedOutOnce) {
-    BattleEventBroker::DisableCounters = true;
-    After(1);
-    EXPECT_FALSE(racer.CountersEnabled());
-    EXPECT_FALSE(BattleEventBroker::DisableCounters);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "engine/scene/component_registry.h"
-#include "race/battle_event_broker.h"
 #include "race_view/events/client_event_manager.h"
 #include "race_view/events/tutorial_events.h"
 #include "race_view/shown_race.h"
@@ -78,7 +77,7 @@ TEST_F(TrackScriptTest, ActionsRestartCountersFireSharedItemsOnceAndEndTheRace) 
 
     DriveTo(120);
     EXPECT_NEAR(race.LocalPlayer().TotalDistance, 30, 6);
-    EXPECT_TRUE(BattleEventBroker::ShowOrbitCamera);
+    EXPECT_TRUE(race.ShowOrbitCamera);
     EXPECT_EQ(hud.ResultsShown, 0);
     Run(120);
     EXPECT_EQ(hud.ResultsShown, 1);

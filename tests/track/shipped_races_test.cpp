@@ -7,7 +7,6 @@
 #include "app/headless/autopilot.h"
 #include "app/headless/headless_race.h"
 #include "core/game.h"
-#include "race/battle_event_broker.h"
 #include "race/battle_player.h"
 #include "race/battle_state.h"
 #include "support/shipped_tracks.h"
@@ -69,12 +68,12 @@ TEST(ShippedRaces, ATimedRunScoresTheRoadCoveredInItsMinute) {
     ASSERT_TRUE(raceTimeReaches(59.8f));
     const BattlePlayer& racer = *race.Players().at(0);
     ASSERT_TRUE(racer.CountersEnabled());
-    EXPECT_FALSE(BattleEventBroker::ShowOrbitCamera);
+    EXPECT_FALSE(race.ShowOrbitCamera);
     const float shortOfTheMinute = racer.TotalRoadDistance;
 
     ASSERT_TRUE(raceTimeReaches(60.2f));
     EXPECT_FALSE(racer.CountersEnabled());
-    EXPECT_TRUE(BattleEventBroker::ShowOrbitCamera);
+    EXPECT_TRUE(race.ShowOrbitCamera);
     const float atTheMinute = racer.LastTotalRoadDistance;
     const float carAtTheMinute = racer.Car->CarDistance();
     EXPECT_GT(atTheMinute, shortOfTheMinute);

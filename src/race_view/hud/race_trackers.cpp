@@ -3,7 +3,6 @@
 #include "core/util/format.h"
 #include "core/util/format_utils.h"
 #include "foundation/scalar.h"
-#include "race/battle_event_broker.h"
 #include "race/racer_counters.h"
 #include "widgets/common/ui.h"
 
@@ -55,7 +54,6 @@ void RaceTrackers::Update() {
         if (activeTrackers.contains(&tracker)) activeTrackers[&tracker] = sequence;
     }
     wasMidAirLastFrame = racer.IsMidAir;
-    if (std::exchange(BattleEventBroker::DisableCounters, false)) racer.DisableCounters();
 }
 
 bool RaceTrackers::IsDue(const Tracker& tracker) const {

@@ -23,7 +23,7 @@ public:
     RaceTrackers(const RaceTrackers&) = delete;
     RaceTrackers& operator=(const RaceTrackers&) = delete;
 
-    /// Once a frame. Also freezes the racer's counters when the race has asked for that.
+    /// Once a frame.
     void Update();
 
 private:
