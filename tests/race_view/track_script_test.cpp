@@ -83,6 +83,23 @@ TEST_F(TrackScriptTest, ActionsRestartCountersFireSharedItemsOnceAndEndTheRace) 
     EXPECT_EQ(hud.ResultsShown, 1);
 }
 
+// A run that ended keeps the reason it ended with, while the clock that its script set runs on behind the result.
+TEST_F(TrackScriptTest, TheTimeRunsOutOnlyForARunThatIsStillGoing) {
+    Start();
+    Script(R"json({
+        "globalEvents": {"OnEndCountdown": "GameStateEvents.TimeUpInSeconds(20)"},
+        "EventList": [
+          {"EventID": "A", "Left": -1, "Right": 2, "TargetOnlyLocalPlayer": true,
+           "PlayerEnteredTrackEvent": "GameStateEvents.TimeUpInSeconds(0)"},
+          {"EventID": "B", "Left": -1, "Right": 2, "TargetOnlyLocalPlayer": true,
+           "PlayerEnteredTrackEvent": "GameStateEvents.EndGameInSeconds(0)"}]})json");
+    DriveTo(120);
+    EXPECT_EQ(hud.TimeUps, 1);
+    Run(25 * 60);
+    EXPECT_TRUE(race.BattleFinished());
+    EXPECT_EQ(hud.TimeUps, 1);
+}
+
 class TutorialTest : public ShownRace {
 protected:
     static TutorialEvents& AddTutorial() {
