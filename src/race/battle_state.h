@@ -133,6 +133,8 @@ private:
     void UpdateStunts(BattlePlayer& racer) const;
     void FireRequestedUtilities(BattlePlayer& racer);
     void CheckForFinish(BattlePlayer& racer);
+    /// A challenge's road runs out in the open, so once a car's run is over it brakes to rest on it.
+    void BringEndedRunsToRest();
 
     // battle_state_script.cpp
     struct ScriptedAction {
@@ -172,7 +174,8 @@ private:
     std::vector<std::unique_ptr<BattlePlayback>> playbacks;  ///< By racer; empty slots for those who are not replayed.
 
     std::vector<ScriptedAction> scriptedActions;  ///< In the order they were put off.
-    std::vector<int> scriptPieces;  ///< By racer: the road piece it was last reported on to the script, or -1.
+    std::vector<int> scriptPieces;    ///< By racer: the road piece it was last reported on to the script, or -1.
+    std::vector<float> restingSpots;  ///< By racer: metres along the road where it comes to rest, NaN while it runs.
     bool endRequested = false;
     bool localCountersFreezing = false;
     bool countdownEndRaised = false;

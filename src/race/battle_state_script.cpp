@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "race/battle_player.h"
@@ -20,6 +21,7 @@ IRaceScript* BattleState::Script() const {
 void BattleState::ResetScript() {
     scriptedActions.clear();
     scriptPieces.assign(Players().size(), -1);
+    restingSpots.assign(Players().size(), std::numeric_limits<float>::quiet_NaN());
     ShowOrbitCamera = endRequested = localCountersFreezing = countdownEndRaised = gameEndRaised = false;
 }
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/game.h"
 #include "core/logging/game_profiler.h"
 #include "items/item.h"
@@ -49,6 +51,7 @@ void BattleState::Tick() {
     } else if (LocalPlayer().Finished || endRequested) {
         FinishBattle(true);
     }
+    BringEndedRunsToRest();
     Game.TrackConfig.TrackVisuals->Tick();
     RunScript();
 }
@@ -132,6 +135,23 @@ void BattleState::FireRequestedUtilities(BattlePlayer& racer) {
         racer.AddUtilityCooldown(slot, utility->CoolDownSecs);
     }
     racer.Car->ResetActivateUtilityBits();
+}
+
+void BattleState::BringEndedRunsToRest() {
+    const TrackType type = CurrentTrackType();
+    if (type != TrackType::Distance && type != TrackType::Collect) return;
+    // Short of the end of the road, from which a car would fall and roll.
+    constexpr float kRoomBeforeTheEnd = 10;
+    for (std::size_t index = 0; index < Players().size(); ++index) {
+        BattlePlayer& racer = *Players()[index];
+        if (!racer.Finished && !battleFinished) continue;
+        BulletCarPhysics& car = *racer.Car;
+        float& spot = restingSpots.at(index);
+        if (std::isnan(spot)) {
+            spot = std::min(car.CarDistance() + car.StoppingDistance(), TotalTrackDistance - kRoomBeforeTheEnd);
+        }
+        car.StopWithin(spot - car.CarDistance());
+    }
 }
 
 void BattleState::CheckForFinish(BattlePlayer& racer) {

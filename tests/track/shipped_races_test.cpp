@@ -83,6 +83,22 @@ TEST(ShippedRaces, ATimedRunScoresTheRoadCoveredInItsMinute) {
     EXPECT_GT(racer.Car->CarDistance() - carAtTheMinute, 50) << "the car rolls on after the freeze";
 }
 
+// A challenge ends in the open, and its car brakes to rest on the road under the result rather than driving on, off the
+// road and over.
+TEST(ShippedRaces, AChallengeCarComesToRestOnTheRoadAfterItsRun) {
+    for (const char* track : {"TRACK_MINUTEDASH", "TRACK_SALTFLATS", "TRACK_CANYONLEAP", "TRACK_COINCOAST"}) {
+        SCOPED_TRACE(track);
+        GameHost host;
+        ASSERT_TRUE(RunRace(host, {.TrackID = track}).Finished);
+        const BulletCarPhysics& car = *host.GetGame().Players.at(0)->Car;
+        const int resets = car.NumCarResets;
+        EXPECT_FALSE(host.RunUntil([] { return false; }, 20));
+        EXPECT_LT(car.CarLinearVelocity(), 0.5f);
+        EXPECT_EQ(car.NumCarResets, resets);
+        EXPECT_EQ(car.OnRoofCounter(), 0);
+    }
+}
+
 // A race takes the events of its road from the track it is handed, a ghost duel those of the sub-track that the backend
 // chose, and nothing from the track raced before it.
 TEST(ShippedRaces, EachRaceReactsWithTheEventsOfTheRoadItRaces) {
