@@ -19,6 +19,8 @@ void RaceHudReferences::TrackStartInfo::Describe(Engine::Fields& f) {
     f.Required("TrackType", TrackType);
     f.Required("InfoContainer", InfoContainer);
     f("TrackID", TrackID);
+    f("Goal", Goal);
+    f("GoalWithTargets", GoalWithTargets);
 }
 
 void RaceHudReferences::ValueFormatter::Describe(Engine::Fields& f) {

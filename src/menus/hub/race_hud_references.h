@@ -32,6 +32,10 @@ struct RaceHudReferences {
         ObjectRef InfoContainer;
         /// Only for this track, which then shows none of its kind's. Empty for every track of the kind.
         std::string TrackID;
+        /// Where the panel names the track's targets, if it has some, in `GoalWithTargets`.
+        LabelRef Goal;
+        /// "{0}" stands for the targets, lowest first: "30, 52 or 70".
+        std::string GoalWithTargets;
 
         void Describe(Engine::Fields& f);
     };

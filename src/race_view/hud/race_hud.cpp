@@ -4,6 +4,7 @@
 
 #include "core/debug_settings.h"
 #include "core/game.h"
+#include "core/util/format.h"
 #include "menus/hub/menu_manager.h"
 #include "menus/presentation/result_figures.h"
 #include "race/battle_player.h"
@@ -110,8 +111,13 @@ void RaceHud::ShowCountdown(int countdown) {
         SetText(hub->battleCountdownGO->GetComponent<Engine::Ui::Label>(), std::to_string(countdown));
     }
     SetShown(hub->battleCountdownGO, counting);
+    const std::string targets = GetTargetsText(race.Game.TrackMetaData);
     for (const MenuManager::TrackStartInfo& info : hub->trackStartInfos) {
-        SetShown(info.InfoContainer, counting && IsStartInfoOfThisTrack(info));
+        const bool shown = counting && IsStartInfoOfThisTrack(info);
+        if (shown && !targets.empty() && !info.GoalWithTargets.empty()) {
+            SetText(info.Goal, Format(info.GoalWithTargets, targets));
+        }
+        SetShown(info.InfoContainer, shown);
     }
 }
 
