@@ -54,6 +54,7 @@ void RaceHudReferences::DescribeRaceHud(Engine::Fields& f) {
     f("battleCountdownGO", battleCountdownGO);
     f("trackStartInfos", trackStartInfos);
     f("battleInputTexts", battleInputTexts);
+    f("nameTagsKeptClearOf", nameTagsKeptClearOf);
 
     f("SpeedometerArrow", SpeedometerArrow);
     f("BoostGauge", BoostGauge);

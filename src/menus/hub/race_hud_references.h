@@ -81,7 +81,8 @@ struct RaceHudReferences {
     Engine::Ref<BattleScreen> battle;
     ObjectRef battleCountdownGO;  ///< Carries the label of the number.
     std::vector<TrackStartInfo> trackStartInfos;
-    std::vector<LabelRef> battleInputTexts;  ///< Hints that fade as the race begins.
+    std::vector<LabelRef> battleInputTexts;      ///< Hints that fade as the race begins.
+    std::vector<ObjectRef> nameTagsKeptClearOf;  ///< Controls and gauges that no name tag may cover while shown.
 
     ObjectRef SpeedometerArrow;
     RectRef BoostGauge;  ///< As high as a full gauge.

@@ -96,6 +96,9 @@ void RaceHud::UpdateHUD(float deltaTime) {
 
 std::vector<Engine::Rect> RaceHud::KeptClearOfNameTags() const {
     std::vector<Engine::Rect> keptClear;
+    for (const ObjectRef& control : hub->nameTagsKeptClearOf) {
+        if (control && control->ActiveInHierarchy()) keptClear.push_back(Engine::Ui::ScreenRectOf(*control));
+    }
     const Engine::Ui::Label* ticker = hub->stuntPointsReasonText;
     if (ticker && ticker->Object().ActiveInHierarchy() && !ticker->Text().empty()) {
         keptClear.push_back(Engine::Ui::ScreenRectOf(ticker->Object()));
