@@ -1,5 +1,7 @@
 #include "race_view/hud/race_trackers.h"
 
+#include <algorithm>
+
 #include "core/util/format.h"
 #include "core/util/format_utils.h"
 #include "foundation/scalar.h"
@@ -62,8 +64,9 @@ bool RaceTrackers::IsDue(const Tracker& tracker) const {
         case OnFlightStart:
         case OnRoadEnd: return racer.IsMidAir && (!racer.WasMidAir || !wasMidAirLastFrame);
         case OnFlightEnd:
-        case OnRoad:
         case OnRoadStart: return racer.WasMidAir && !racer.IsMidAir;
+        // Also a stretch that began before the tracker was switched on, as a run's first one does.
+        case OnRoad: return !racer.IsMidAir;
         default: return true;
     }
 }
@@ -109,8 +112,11 @@ Engine::Coroutine RaceTrackers::Run(const Tracker* tracker) {
         if (IsLive(*tracker)) co_await Engine::WaitForFixedUpdate();
     } while (IsLive(*tracker));
     if (tracker->graceDuration > 0) co_await Engine::WaitForSeconds(tracker->graceDuration);
-    SetShown(tracker->container, false);
     activeTrackers.erase(tracker);
+    // Trackers that take turns may share a panel, which stays while another of them shows it.
+    const bool stillShown = std::ranges::any_of(
+        activeTrackers, [&](const auto& active) { return active.first->container == tracker->container; });
+    if (!stillShown) SetShown(tracker->container, false);
 }
 
 }  // namespace Brimvale
