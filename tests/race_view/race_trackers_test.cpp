@@ -94,6 +94,25 @@ TEST_F(Trackers, TwoTrackersTakeTurnsInOnePanel) {
     EXPECT_EQ(After(20), "");
 }
 
+TEST_F(Trackers, APanelNamesTheTargetAboveItsFigureUntilThereIsNone) {
+    Engine::Ui::Label& next = Add<Engine::Ui::Label>(R"({"Label": {}})");
+    tracker.updateMode = Totals;
+    tracker.nextTargetValue = &next;
+    tracker.nextTargetFormat = "Next {0} m";
+    trackers.emplace(host, std::span(&tracker, 1), racer, std::vector{300, 1500, 100});
+    racer.OnRoadTimeStart();
+    const std::pair<float, std::string> cases[] = {{50, "Next 100 m"}, {100, "Next 300 m"}, {1499, "Next 1,500 m"}};
+    for (const auto& [meters, shown] : cases) {
+        racer.OnRoadTimeUpdate(1, meters);
+        After(3);
+        EXPECT_TRUE(next.Object().ActiveSelf()) << meters;
+        EXPECT_EQ(next.Text(), shown);
+    }
+    racer.OnRoadTimeUpdate(1, 1600);
+    After(3);
+    EXPECT_FALSE(next.Object().ActiveSelf());
+}
+
 TEST_F(Trackers, ASwitchedOffTrackerStaysForItsGraceAndDoesNotReturn) {
     tracker.updateMode = Totals;
     ASSERT_EQ(After(3), "0.00 m");

@@ -41,6 +41,8 @@ void RaceHudReferences::AirTimeTracker::Describe(Engine::Fields& f) {
     f("distanceValue", distanceValue);
     f("distanceOnRoadValue", distanceOnRoadValue);
     f("collectibleTexts", collectibleTexts);
+    f("nextTargetValue", nextTargetValue);
+    f("nextTargetFormat", nextTargetFormat);
     f("durationFormatter", durationFormatter);
     f("distanceFormatter", distanceFormatter);
     f("minRequiredDuration", minRequiredDuration);

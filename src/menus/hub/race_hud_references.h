@@ -64,6 +64,10 @@ struct RaceHudReferences {
         LabelRef distanceValue;
         LabelRef distanceOnRoadValue;
         std::vector<CollectibleTextPair> collectibleTexts;  ///< For `Totals` only.
+        /// The lowest of the track's targets above the figure, by `nextTargetFormat`, and hidden above the highest.
+        /// The figure is the first collectible's count where there is one, else the distance on the road.
+        LabelRef nextTargetValue;
+        std::string nextTargetFormat = "{0}";  ///< "{0}" is the target in whole units: "1,500".
         ValueFormatter durationFormatter;
         ValueFormatter distanceFormatter;
         float minRequiredDuration = 0;        ///< Seconds.

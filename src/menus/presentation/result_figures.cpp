@@ -70,10 +70,15 @@ std::string GetPlacementMark(const BattleResult& result, const TrackMetaData& tr
     return FormatUtils::FormatDistance(static_cast<float>(thresholds[placement].ThresholdValue));
 }
 
-std::string GetTargetsText(const TrackMetaData& track) {
+std::vector<int> GetTargets(const TrackMetaData& track) {
     std::vector<int> targets;
     for (const auto& threshold : track.RewardThresholdsAscending) targets.push_back(threshold.ThresholdValue);
     std::ranges::sort(targets);
+    return targets;
+}
+
+std::string GetTargetsText(const TrackMetaData& track) {
+    const std::vector<int> targets = GetTargets(track);
     std::string text;
     for (std::size_t index = 0; index < targets.size(); ++index) {
         if (index > 0) text += index + 1 == targets.size() ? " or " : ", ";

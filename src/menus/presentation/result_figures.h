@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the result screen says about a race. Placements count from 0.
 namespace Brimvale {
@@ -22,7 +23,9 @@ int GetPlacementValue(const BattleResult& result, const TrackMetaData& track);
 std::string GetScoreValueString(const BattleResult& result);
 /// What it took to reach a placement: the threshold where metres count, the player's tokens, or else `timeMS`.
 std::string GetPlacementMark(const BattleResult& result, const TrackMetaData& track, int placement, int timeMS);
-/// A challenge's targets, lowest first and in whole units: "30, 52 or 70". Empty for a track without them.
+/// A challenge's targets, lowest first, in whole metres or tokens.
+std::vector<int> GetTargets(const TrackMetaData& track);
+/// The same as text: "30, 52 or 70". Empty for a track without them.
 std::string GetTargetsText(const TrackMetaData& track);
 /// The target above the one that a placement met, or the lowest for one that met none; none above the highest.
 std::optional<int> GetNextTarget(const TrackMetaData& track, int placement);

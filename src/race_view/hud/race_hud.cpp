@@ -68,7 +68,7 @@ RaceHud::~RaceHud() = default;
 void RaceHud::OnEnter(VisualBattleState& view) {
     const std::shared_ptr<BattlePlayer>& racer = view.Players().front().battlePlayer;
     current.reset(new OneRace{racer, Dashboard(*hub, race, boostGaugeSize, shownFigures), ItemButtons(*hub, *racer),
-                              RaceTrackers(*hub, hub->AirTimeTrackers, *racer)});
+                              RaceTrackers(*hub, hub->AirTimeTrackers, *racer, GetTargets(race.Game.TrackMetaData))});
     if (hub->MiniMapImage) current->Map.emplace(*hub->MiniMapImage, view.Road().roadPieceGOs, view.Players());
     current->NameTags = AddNameTags(std::span(view.Players()).subspan(1));
 

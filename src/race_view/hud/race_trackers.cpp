@@ -1,6 +1,7 @@
 #include "race_view/hud/race_trackers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/util/format.h"
 #include "core/util/format_utils.h"
@@ -36,6 +37,12 @@ std::string FormatTrackerDistance(const Formatter& formatter, float meters) {
 bool RaceTrackers::Figures::ReachMinimumsOf(const Tracker& tracker) const {
     return Duration >= tracker.minRequiredDuration && Distance >= tracker.minRequiredDistance &&
            DistanceOnRoad >= tracker.minRequiredDistanceOnRoad;
+}
+
+RaceTrackers::RaceTrackers(Engine::Component& host, std::span<const Tracker> trackers, RacerCounters& racer,
+                           std::vector<int> targets)
+    : host(host), trackers(trackers), racer(racer), targets(std::move(targets)) {
+    std::ranges::sort(this->targets);
 }
 
 RaceTrackers::~RaceTrackers() {
@@ -98,8 +105,23 @@ void RaceTrackers::WriteFigures(const Tracker& tracker) const {
     SetText(tracker.durationValue, FormatTrackerDuration(tracker.durationFormatter, figures.Duration));
     SetText(tracker.distanceValue, FormatTrackerDistance(tracker.distanceFormatter, figures.Distance));
     SetText(tracker.distanceOnRoadValue, FormatTrackerDistance(tracker.distanceFormatter, figures.DistanceOnRoad));
-    if (tracker.updateMode != Totals) return;
-    for (const CollectibleTextPair& pair : tracker.collectibleTexts) pair.Show(racer.CollectibleCounts);
+    const bool countsCollectibles = tracker.updateMode == Totals && !tracker.collectibleTexts.empty();
+    if (countsCollectibles) {
+        for (const CollectibleTextPair& pair : tracker.collectibleTexts) pair.Show(racer.CollectibleCounts);
+        const auto counted = racer.CollectibleCounts.find(tracker.collectibleTexts.front().CollectibleName);
+        WriteNextTarget(tracker, counted == racer.CollectibleCounts.end() ? 0 : static_cast<float>(counted->second));
+    } else {
+        WriteNextTarget(tracker, figures.DistanceOnRoad);
+    }
+}
+
+void RaceTrackers::WriteNextTarget(const Tracker& tracker, float figure) const {
+    if (!tracker.nextTargetValue) return;
+    const auto next = std::ranges::find_if(targets, [&](int target) { return static_cast<float>(target) > figure; });
+    SetShown(&tracker.nextTargetValue->Object(), next != targets.end());
+    if (next != targets.end()) {
+        SetText(tracker.nextTargetValue, Format(tracker.nextTargetFormat, FormatUtils::FormatCurrencyNoSymbol(*next)));
+    }
 }
 
 Engine::Coroutine RaceTrackers::Run(const Tracker* tracker) {
