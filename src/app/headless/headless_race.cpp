@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <span>
 #include <stdexcept>
 
 #include "app/game_host.h"
@@ -52,11 +53,12 @@ void SelectCar(Game& game, int carIndex) {
     owned.Set(carID, std::max(owned.AmountOrZero(carID), 1));
 }
 
-/// Runs whole frames, as the result screen does.
+/// Runs whole frames, as the result screen does. The local racer's run is over: a challenge's car that a script
+/// stopped short of its finish has come to rest and never gets there.
 void LetOthersFinish(GameHost& host) {
     const Game& game = host.GetGame();
-    host.RunUntil([&] { return std::ranges::all_of(game.Players, &BattlePlayer::Finished); },
-                  kLongestWaitForOthersSecs);
+    const auto others = std::span(game.Players).subspan(std::min<std::size_t>(1, game.Players.size()));
+    host.RunUntil([&] { return std::ranges::all_of(others, &BattlePlayer::Finished); }, kLongestWaitForOthersSecs);
 }
 
 RacerReport ReportOn(const BattlePlayer& racer, const RaceObserver::Tally& tally) {
