@@ -163,7 +163,10 @@ GameHost::OnlineScope::~OnlineScope() {
     Host.CloseScene();
 }
 
-GameHost::GameHost(const GameHostOptions& options) : dataFolder(options.DataFolder), application(options.Application) {
+GameHost::GameHost(const GameHostOptions& options)
+    : dataFolder(options.DataFolder),
+      frameSeconds(1.0f / static_cast<float>(options.FramesPerSecond)),
+      application(options.Application) {
     ResetProcessState(options.Seed);
     const bool runsInRealTime = options.Application.Display == Engine::DisplayMode::Window;
     const Engine::IClock& clock = runsInRealTime ? Engine::Clock() : application.SimulatedClock();
@@ -198,9 +201,9 @@ Game& GameHost::GetGame() const {
 }
 
 bool GameHost::RunUntil(const std::function<bool()>& done, float seconds) {
-    for (auto frames = static_cast<long>(seconds / Engine::Application::kFrameSeconds); !done(); --frames) {
+    for (auto frames = static_cast<long>(seconds / frameSeconds); !done(); --frames) {
         if (frames <= 0) return false;
-        application.Step();
+        application.Step(frameSeconds);
     }
     return true;
 }

@@ -25,7 +25,8 @@ struct GameHostOptions {
     std::string TrustedCertificates{};   ///< A PEM file that the served backend's certificate is checked against.
     bool Offline = false;                ///< Embeds the backend even where the data folder was last used with a server.
     std::uint64_t Seed = 1;
-    bool Presentation = true;  ///< Without it there are no screens, and no track events either.
+    bool Presentation = true;  ///< Without it there are no screens.
+    int FramesPerSecond = 60;  ///< Of `StepFrame` and `RunUntil`, which the race's ticks do not depend on.
     /// Cars that a new player of the embedded backend owns from the start, beside the starter car, so that a tool can
     /// race any of them through it.
     std::vector<std::string> StarterCars{};
@@ -47,7 +48,9 @@ public:
     Engine::Application& App() { return application; }
     Game& GetGame() const;
 
-    /// Runs frames of a sixtieth of a second. False when it is not done after that many seconds of them.
+    /// One frame of `GameHostOptions::FramesPerSecond`.
+    void StepFrame() { application.Step(frameSeconds); }
+    /// Runs frames until `done`. False when it is not done after that many seconds of them.
     bool RunUntil(const std::function<bool()>& done, float seconds);
 
     /// The server that no option named and the data folder was last used with; empty when it was not that.
@@ -94,6 +97,7 @@ private:
     void RunStartUp();
 
     DataFolderScope dataFolder;
+    float frameSeconds;
     Engine::Application application;
     OnlineScope online{application};
     std::string rememberedServer;

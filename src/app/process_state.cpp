@@ -3,9 +3,7 @@
 #include "core/util/name_generator.h"
 #include "engine/base/random.h"
 #include "race/ai/aidb.h"
-#include "race/battle_event_broker.h"
 #include "race/battle_state.h"
-#include "services/backend/backend_responses.h"
 
 namespace Brimvale {
 
@@ -15,9 +13,7 @@ void ResetProcessState(std::uint64_t seed) {
     Engine::Random::Cosmetic() = Engine::Random(~seed);
     AIDB::Reset();
     BattleState::Balancer = {};
-    BattleEventBroker::Reset();
     Utils::NameGenerator::Reset();
-    StartBattleResponse::SubTrackShortCode = "NONE";
 }
 
 }  // namespace Brimvale

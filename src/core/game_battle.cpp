@@ -17,7 +17,7 @@ bool Game::SelectTrack(const Brimvale::TrackMetaData& trackMetaData) {
     // A race that goes ahead without an answer must not inherit the ghosts and the sub-track of the last one.
     TrackConfig = *config;
     BattleRecords.clear();
-    SubTrackShortCode = StartBattleResponse::SubTrackShortCode = "NONE";
+    SubTrackShortCode = "NONE";
     return true;
 }
 
@@ -38,7 +38,7 @@ Engine::Future<bool> Game::StartBattle(const Brimvale::TrackMetaData& trackMetaD
 
             BattleRecords.clear();
             for (const auto& record : answer->BattleRecords) BattleRecords.push_back(*record);
-            SubTrackShortCode = StartBattleResponse::SubTrackShortCode;
+            SubTrackShortCode = answer->SubTrackShortCode;
             if (isGhostTrack) SwitchToSubTrack();
             return true;
         });

@@ -6,7 +6,6 @@
 #include "core/game.h"
 #include "core/logging/game_profiler.h"
 #include "menus/flow/battle_result_state.h"
-#include "race/battle_event_broker.h"
 #include "race/battle_player.h"
 #include "race/ghost/battle_playback.h"
 #include "race/ghost/battle_recorder.h"
@@ -67,6 +66,7 @@ void BattleState::OnExit() {
     RoadPieces.clear();
     TrackEvents = nullptr;
     ItemEventQueue.Clear();
+    scriptedActions.clear();
 }
 
 void BattleState::QuitAction() {
@@ -139,7 +139,7 @@ TrackType BattleState::CurrentTrackType() const {
 }
 
 void BattleState::DisableCounters() {
-    BattleEventBroker::DisableCounters = true;
+    FreezeLocalCounters();
 }
 
 BulletCarPhysics* BattleState::FindCar(const ICollisionObject& chassis) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,6 +26,7 @@ class BattleResultState;
 class Game;
 class IBattleInput;
 class IPhysics;
+class IRaceScript;
 class ItemRunner;
 class RoadPath;
 struct RacerSetup;
@@ -64,6 +66,17 @@ public:
     /// Starts an item's effect whatever its cool-down, as utilities and shared items do. An empty item does nothing.
     void ActivateItem(BattlePlayer& battlePlayer, const std::shared_ptr<Item::Item>& item, bool buttonDown);
 
+    // What a track's script does to its race. It runs inside the tick, and so does what it puts off.
+
+    /// The race ends at its next tick, with a recorded result.
+    void EndRace() { endRequested = true; }
+    bool EndRequested() const { return endRequested; }
+    /// The local racer's distance and token counters stop at the end of this tick, with their figures kept.
+    void FreezeLocalCounters() { localCountersFreezing = true; }
+    /// Runs `action` at the end of the tick `delayTicks` after this one, the next at the soonest. It is dropped with
+    /// the race.
+    void After(int delayTicks, std::function<void()> action);
+
     /// The number to show before the start, and 0 from the first racing tick on.
     int Countdown() const;
     /// Seconds since the start. It runs on after the finish.
@@ -90,6 +103,7 @@ public:
     float LapTrackDistance = 0;  ///< Metres to where a lap is counted: all of a road that closes, or a sprint's line.
     Engine::Ref<ITrackEvents> TrackEvents;  ///< Of the road raced, as the track hands them in; none between races.
     bool TutorialIsEnabled = false;         ///< Set by the race view: opponents wait for the player.
+    bool ShowOrbitCamera = false;           ///< A track's script asks the view for the finish camera.
     ReusingQueue<Item::ItemEvent> ItemEventQueue;  ///< Drained by the race view.
 
     /// Raised on exit while the racers, their cars and the road still exist.
@@ -119,6 +133,21 @@ private:
     void UpdateStunts(BattlePlayer& racer) const;
     void FireRequestedUtilities(BattlePlayer& racer);
     void CheckForFinish(BattlePlayer& racer);
+    /// A challenge's road runs out in the open, so once a car's run is over it brakes to rest on it.
+    void BringEndedRunsToRest();
+
+    // battle_state_script.cpp
+    struct ScriptedAction {
+        int DueTick;  ///< In `totalTickCallCount`.
+        std::function<void()> Action;
+    };
+    IRaceScript* Script() const;
+    void ResetScript();
+    /// After everything else in a tick.
+    void RunScript();
+    void ReportRacersOnRoad(IRaceScript& script);
+    void RaiseMoments(IRaceScript& script);
+    void RunDueActions();
 
     // battle_state.cpp
     void FinishBattle(bool recordResult);
@@ -143,6 +172,14 @@ private:
     std::unique_ptr<ItemRunner> itemRunner;
     std::unique_ptr<BattleRecorder> recorder;
     std::vector<std::unique_ptr<BattlePlayback>> playbacks;  ///< By racer; empty slots for those who are not replayed.
+
+    std::vector<ScriptedAction> scriptedActions;  ///< In the order they were put off.
+    std::vector<int> scriptPieces;    ///< By racer: the road piece it was last reported on to the script, or -1.
+    std::vector<float> restingSpots;  ///< By racer: metres along the road where it comes to rest, NaN while it runs.
+    bool endRequested = false;
+    bool localCountersFreezing = false;
+    bool countdownEndRaised = false;
+    bool gameEndRaised = false;
 };
 
 }  // namespace Brimvale

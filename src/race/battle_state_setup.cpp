@@ -6,7 +6,6 @@
 #include "core/util/name_generator.h"
 #include "race/ai/ai_battle_input.h"
 #include "race/ai/aidb.h"
-#include "race/battle_event_broker.h"
 #include "race/battle_player.h"
 #include "race/battle_state.h"
 #include "race/ghost/battle_playback.h"
@@ -41,7 +40,6 @@ constexpr int kEvenSlotSkillPercentage = 75;
 void BattleState::SetUpRace() {
     const TrackConfiguration& track = Game.TrackConfig;
     Utils::NameGenerator::Reset();
-    BattleEventBroker::Reset();
     Balancer.SetCurrentTrack(track.TrackID);
     AIDB::Instance();  // Loads the hint tables now rather than in the first racing tick.
     battleStarted = battleFinished = false;
@@ -52,6 +50,7 @@ void BattleState::SetUpRace() {
     CreateRacers();
     PlaceRacers();
     itemRunner = std::make_unique<ItemRunner>(*this);
+    ResetScript();
     for (const auto& racer : Players()) {
         Game.StuntPointsManager->StartRace(*racer, racer.get() == &LocalPlayer());
         racer->BattleCarLevelUpState =
@@ -71,7 +70,7 @@ void BattleState::BuildTrack() {
             .SetUserPointer(collectible);
     }
 
-    RoadPieces = track.RoadGenerator()->Generate();
+    RoadPieces = track.RoadGenerator()->GenerateFor(Game.SubTrackShortCode);
     if (RoadPieces.empty()) throw std::runtime_error("The track \"" + track.TrackID + "\" has no road.");
     CreateRoadCollisionObjects(physics, RoadPieces);
     OptimalPath = std::make_unique<RoadPath>(GenerateOptimalPath(RoadPieces));

@@ -1,10 +1,11 @@
+#include <cmath>
+
 #include "core/game.h"
 #include "core/logging/game_profiler.h"
 #include "items/item.h"
 #include "menus/flow/battle_result_state.h"
 #include "race/ai/ai_battle_input.h"
 #include "race/ai/aidb.h"
-#include "race/battle_event_broker.h"
 #include "race/battle_player.h"
 #include "race/battle_state.h"
 #include "race/ghost/battle_playback.h"
@@ -21,6 +22,7 @@ void BattleState::Tick() {
     if (!raceIsSetUp) return;
     const Utils::ProfilerFrame frame("BattleState.Tick()");
     ++totalTickCallCount;
+    Game.StuntPointsManager->Tick();
     battleStarted = Countdown() == 0;
     if (battleStarted) {
         UpdateInputs();
@@ -46,10 +48,12 @@ void BattleState::Tick() {
 
     if (battleFinished) {
         battleResultState->Tick();
-    } else if (LocalPlayer().Finished || BattleEventBroker::GameShouldEnd) {
+    } else if (LocalPlayer().Finished || endRequested) {
         FinishBattle(true);
     }
+    BringEndedRunsToRest();
     Game.TrackConfig.TrackVisuals->Tick();
+    RunScript();
 }
 
 void BattleState::HoldRacersOnGrid() {
@@ -131,6 +135,23 @@ void BattleState::FireRequestedUtilities(BattlePlayer& racer) {
         racer.AddUtilityCooldown(slot, utility->CoolDownSecs);
     }
     racer.Car->ResetActivateUtilityBits();
+}
+
+void BattleState::BringEndedRunsToRest() {
+    const TrackType type = CurrentTrackType();
+    if (type != TrackType::Distance && type != TrackType::Collect) return;
+    // Short of the end of the road, from which a car would fall and roll.
+    constexpr float kRoomBeforeTheEnd = 10;
+    for (std::size_t index = 0; index < Players().size(); ++index) {
+        BattlePlayer& racer = *Players()[index];
+        if (!racer.Finished && !battleFinished) continue;
+        BulletCarPhysics& car = *racer.Car;
+        float& spot = restingSpots.at(index);
+        if (std::isnan(spot)) {
+            spot = std::min(car.CarDistance() + car.StoppingDistance(), TotalTrackDistance - kRoomBeforeTheEnd);
+        }
+        car.StopWithin(spot - car.CarDistance());
+    }
 }
 
 void BattleState::CheckForFinish(BattlePlayer& racer) {

@@ -5,7 +5,6 @@
 #include "core/debug_settings.h"
 #include "core/game.h"
 #include "core/startup/game_configuration.h"
-#include "race/battle_event_broker.h"
 #include "race/battle_player.h"
 #include "race/battle_state.h"
 #include "race/i_battle_collectible.h"
@@ -117,7 +116,6 @@ void VisualBattleState::UpdateVisualPlayer(VisualPlayer& player, float deltaTime
     UpdateWheelAngles(player);
     UpdateShadow(player, battleState.RoadPieces.at(player.battlePlayer->RoadPieceIndex()));
     UpdateDrivingEffects(player, deltaTime);
-    UpdatePlayerCarEvents(player);
     if (debug.HideCars) player.driftPivot->SetActive(false);
     UpdateCarVisuals(player);
     player.materialOverrides.UpdateMaterialOverride(deltaTime);
@@ -141,12 +139,11 @@ void VisualBattleState::ProcessItemEvents() {
 }
 
 bool VisualBattleState::RaceHasEnded() const {
-    // A track that ends the race only asks for it: the result is built by the next tick, which may be frames away.
-    return battleState.LocalPlayer().Finished || (BattleEventBroker::GameShouldEnd && battleState.BattleFinished());
+    // A race that was left has no result to show.
+    return battleState.BattleFinished() && (battleState.LocalPlayer().Finished || battleState.EndRequested());
 }
 
 void VisualBattleState::ShowEndOfRace() {
-    RaiseClosingEvents(&RaceEvents::OnGameEnd);
     battleFinished = true;
     for (VisualPlayer& player : players) ShowFinishOnCar(player);
     hud->ShowResult();

@@ -54,7 +54,6 @@ private:
     // visual_battle_state_events.cpp
     void UpdateCountdown();
     void UpdateCameraState();
-    void UpdatePlayerCarEvents(VisualPlayer& player);
     void OnBattleStatePreExit();
     /// At the beginning of something the scene's calls come before the track's, and at its end after them.
     void RaiseOpeningEvents(RaceEvents::Moment moment);

@@ -1,4 +1,3 @@
-#include "race/battle_event_broker.h"
 #include "race/battle_player.h"
 #include "race/battle_state.h"
 #include "race_view/camera/camera_effect_manager.h"
@@ -36,18 +35,15 @@ void VisualBattleState::UpdateCountdown() {
     if (countdown == previousCountdown) return;
     CountdownChange(countdown);
     hud->ShowCountdown(countdown);
-    if (countdown <= 0) {
-        RaiseClosingEvents(&RaceEvents::OnEndCountdown);
-    } else if (previousCountdown < 0) {
-        RaiseOpeningEvents(&RaceEvents::OnStartCountdown);
-    }
+    // The race raises the end of the countdown itself.
+    if (countdown > 0 && previousCountdown < 0) RaiseOpeningEvents(&RaceEvents::OnStartCountdown);
     previousCountdown = countdown;
     for (VisualPlayer& player : players) ShowCountdownOnCar(player, countdown);
 }
 
 void VisualBattleState::UpdateCameraState() {
     CameraState next = battleState.Countdown() > 0 ? CameraState::StartCountdown : CameraState::EndCountdown;
-    if (battleState.LocalPlayer().Finished || BattleEventBroker::ShowOrbitCamera) next = CameraState::TrackFinished;
+    if (battleState.LocalPlayer().Finished || battleState.ShowOrbitCamera) next = CameraState::TrackFinished;
     if (std::exchange(cameraState, next) == next) return;
 
     const CameraEffectManager& camera = *CameraEffectManager::Instance();
@@ -56,26 +52,6 @@ void VisualBattleState::UpdateCameraState() {
         case CameraState::EndCountdown: return camera.OnEndCountdown();
         default: return camera.OnFinishTrack();
     }
-}
-
-void VisualBattleState::UpdatePlayerCarEvents(VisualPlayer& player) {
-    auto* manager = dynamic_cast<ClientEventManager*>(battleState.TrackEvents.Get());
-    if (!manager) return;
-    const BulletCarPhysics& car = *player.battlePlayer->Car;
-    const int index = car.CarRoadPieceIndex();
-    const RoadPiece& piece = battleState.RoadPieces.at(index);
-    if (!piece.TriggerEventsMidAir && car.WheelsTouchingGround <= 0 && !car.IsCollidingWithRoad) return;
-
-    const ClientEventManager::EventContext context{&battleState, player.battlePlayer.get()};
-    if (player.previousTrackPieceIndex >= 0) {
-        const std::string& previousID = battleState.RoadPieces.at(player.previousTrackPieceIndex).EventID;
-        if (previousID != piece.EventID) {
-            manager->RunPlayerLeftTrackEvent(previousID, context);
-            manager->RunPlayerEnteredTrackEvent(piece.EventID, context);
-        }
-    }
-    manager->RunPlayerOnTrackEvent(piece.EventID, context);
-    player.previousTrackPieceIndex = index;
 }
 
 }  // namespace Brimvale

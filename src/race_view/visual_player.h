@@ -56,8 +56,6 @@ struct VisualPlayer {
     Refs<Engine::GameObject> driftBoostEffectObjects;
     float driftBoostActiveTime = 0;  ///< Seconds for which they stay on.
 
-    int previousTrackPieceIndex = -1;  ///< The road piece of the last track event.
-
     Engine::Ref<Engine::GameObject> novaEffectGO;
     double nextWallHitEffectTime = 0;
     std::map<Item::ItemName, Engine::Ref<AnimatedEffect>> activeEffects;

@@ -10,7 +10,6 @@
 #include "menus/flow/wait_for_players_state.h"
 #include "menus/screens/home_screen_state.h"
 #include "menus/screens/track_list_state.h"
-#include "race/battle_event_broker.h"
 #include "support/race_fixture.h"
 #include "support/temp_folder.h"
 
@@ -54,7 +53,7 @@ protected:
 
     void EndARace() {
         f.StartRace();
-        BattleEventBroker::GameShouldEnd = true;
+        f.Race.EndRace();
         f.Run(kFramesToSettle);
     }
 

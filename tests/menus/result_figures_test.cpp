@@ -59,6 +59,17 @@ TEST(ResultFigures, EachKindOfTrackIsJudgedByItsOwnScore) {
     }
 }
 
+TEST(ResultFigures, AChallengeNamesItsTargetsAndTheOneAboveEachPlacement) {
+    EXPECT_EQ(GetTargetsText(kTrack), "100, 200 or 300");
+    EXPECT_EQ(GetTargetsText({.RewardThresholdsAscending = {{3700}, {1500}}}), "1,500 or 3,700");
+    EXPECT_EQ(GetTargetsText({}), "");
+    const std::pair<int, std::optional<int>> nextByPlacement[] = {
+        {0, std::nullopt}, {1, 300}, {2, 200}, {3, 100}, {-1, 100}};
+    for (const auto& [placement, next] : nextByPlacement)
+        EXPECT_EQ(GetNextTarget(kTrack, placement), next) << placement;
+    EXPECT_EQ(GetNextTarget({}, 3), std::nullopt);
+}
+
 TEST(ResultFigures, MissingDataIsHarmless) {
     EXPECT_TRUE(IsNewRecord(Scored(Normal, 90'000), {}));
     EXPECT_EQ(GetPlacementValue(Scored(Jump, 1), {}), 0);

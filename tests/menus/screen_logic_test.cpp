@@ -87,13 +87,34 @@ TEST_F(ScreenLogicTest, TheCarouselWrapsInTheDisplayedOrderAndChoosesTheCarToRac
     EXPECT_FALSE(cars.SelectedVehicleLocked());
 }
 
-TEST_F(ScreenLogicTest, TheFirstCurrencyDecidesWhatIsAffordableAndAMissingGoodCountsAsNone) {
-    Account().gems() = 50;
-    const std::pair<VirtualGoods, bool> prices[] = {
-        {{}, true},           {{"GEMS", 50}, true}, {{"GEMS", 51}, false}, {{{"GEMS", 1}, {"CASH", 999}}, true},
-        {{"CAR_A", 1}, true}, {{"CAR_B", 1}, false}};
-    for (const auto& [price, affordable] : prices) {
-        EXPECT_EQ(Screen<ShopScreenState>().CanAfford({.cost = price}), affordable) << testing::PrintToString(price);
+// A price lists the currencies that each pay for the good alone, and the backend charges the one a purchase names.
+TEST_F(ScreenLogicTest, AGoodIsAffordableInTheCurrencyThatItsPurchasePaysIn) {
+    const struct {
+        VirtualGoods Price;
+        VirtualGoods Paid;  ///< Empty for an unaffordable price.
+    } cases[] = {
+        {{"GEMS", 50}, {"GEMS", 50}},
+        {{"GEMS", 51}, {}},
+        {{{"GEMS", 1}, {"CASH", 999}}, {"GEMS", 1}},
+        {{{"CASH", 999}, {"GEMS", 1}}, {"GEMS", 1}},
+        {{{"GEMS", 2}, {"TICKETS", 1}}, {"GEMS", 2}},
+        {{{"CASH", 999}, {"TICKETS", 999}}, {}},
+        {{"CAR_A", 1}, {"CAR_A", 1}},  // A code that is no currency counts what the player owns of it.
+        {{"CAR_B", 1}, {}},
+    };
+    auto& shop = Screen<ShopScreenState>();
+    EXPECT_TRUE(shop.CanAfford({}));
+    for (const auto& [price, paid] : cases) {
+        SCOPED_TRACE(testing::PrintToString(price.Keys()));
+        // A purchase fetches the account again.
+        Account().gems() = 50;
+        const bool affordable = paid.Count() > 0;
+        EXPECT_EQ(shop.CanAfford({.cost = price}), affordable);
+        if (!affordable) continue;
+        shop.BuyVirtualGoodAction({.cost = price});
+        ASSERT_FALSE(f.Backend.Bought.empty());
+        EXPECT_EQ(f.Backend.Bought.back().cost, paid);
+        f.Run(2);
     }
 }
 

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "app/headless/autopilot.h"
-#include "race/battle_event_broker.h"
 #include "race/ghost/format/packed_record.h"
 #include "support/race_fixture.h"
 #include "support/road_builder.h"
@@ -77,7 +76,7 @@ TEST_F(GhostRaceTest, AGhostFollowsItsLineAndKeepsItsTimeThroughJumps) {
     EXPECT_THAT(f.Log.Errors, IsEmpty());
 
     // The player never left the grid, so ending the race now is no win.
-    BattleEventBroker::GameShouldEnd = true;
+    f.Race.EndRace();
     f.Run(1);
     EXPECT_EQ(f.Game.BattleResult.IsGhostWin, 0);
 }

@@ -5,7 +5,6 @@
 #include "items/item.h"
 #include "menus/flow/main_menu_state.h"
 #include "race/ai/aidb.h"
-#include "race/battle_event_broker.h"
 #include "race/i_battle_collectible.h"
 #include "support/race_fixture.h"
 
@@ -151,7 +150,7 @@ TEST(RaceTest, ATrackActionEndsTheRaceUnplacedAndFreezesAJumpTrack) {
     const Autopilot autopilot(f.Race);
     f.StartRace();
     f.Run(400);
-    BattleEventBroker::GameShouldEnd = true;
+    f.Race.EndRace();
     f.Run(1);
     EXPECT_EQ(f.Backend.Results.at(0).Placement, -1);
     const Math::Vector3 frozenAt = f.Racer(0).Car->CarPosition();
@@ -174,7 +173,7 @@ TEST(RaceTest, HintsOverruleSkilfulDriversAndThePlayerOnlyAfterTheFinish) {
     EXPECT_EQ(f.Racer(1).Input->Current, IBattleInput::DecelerateBit);
     EXPECT_TRUE(f.Input->Boost());
 
-    BattleEventBroker::GameShouldEnd = true;
+    f.Race.EndRace();
     f.Run(2);
     EXPECT_EQ(f.Input->Current, IBattleInput::DecelerateBit);
 }

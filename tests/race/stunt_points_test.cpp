@@ -21,10 +21,10 @@ protected:
     int Drift(int firstTick, int lastTick) {
         const int before = racer.StuntPointsTotal();
         for (int tick = firstTick; tick <= lastTick; ++tick) {
-            clock.Advance(kFixedTimeStepSec);
+            stunts.Tick();
             stunts.UpdateDriftDuration(racer, static_cast<float>(tick) * kFixedTimeStepSec);
         }
-        clock.Advance(1);
+        Wait(kFramesPerSec);
         return racer.StuntPointsTotal() - before;
     }
 
@@ -32,8 +32,12 @@ protected:
         std::vector<std::string> reasons;
         int amount = 0;
         for (std::string reason; racer.TryGetNextStuntPointGainRecord(amount, reason);) reasons.push_back(reason);
-        clock.Advance(1);
+        Wait(kFramesPerSec);
         return reasons;
+    }
+
+    void Wait(int ticks) {
+        for (int tick = 0; tick < ticks; ++tick) stunts.Tick();
     }
 
     Engine::VirtualClock clock;
@@ -58,7 +62,9 @@ TEST_F(StuntPointsTest, EachRuleHasItsOwnRepeatLimitAndCount) {
                {"TYPO", "RamVehicel", 1, "typo"}});
     racer.BattleCarLevelUpState.StuntPointsMultiplier = 2.5f;
     stunts.RamVehicle(racer);
-    clock.Advance(0.09);
+    // Within a tenth of a second of race time, however long the frames took.
+    clock.Advance(10);
+    Wait(5);
     stunts.RamVehicle(racer);
     EXPECT_THAT(TakeReasons(), ElementsAre("any", "first"));
     EXPECT_EQ(racer.StuntPointsTotal(), 25 + 3);

@@ -314,14 +314,17 @@ TEST_F(HudRace, EveryRivalsNameShowsOnTheGrid) {
     }
 }
 
-// A rival at the side of the picture keeps its name whole on screen, and no name covers the stunt ticker while it
-// tells of a stunt.
+// A rival at the side of the picture keeps its name whole on screen, no name covers the stunt ticker while it tells
+// of a stunt, and none that shows in full covers a control or a gauge.
 TEST_F(HudRace, NameTagsStayWholeOnScreenAndOffTheStuntTicker) {
     StartRacing("TRACK_CARROTVALLEY");
     const Autopilot pilot(race);
     const Engine::Rect screen =
         Engine::Ui::Canvas::UnitsToPixels().Apply(Engine::Rect{{0, 0}, Engine::Ui::Canvas::ScreenSizeInUnits()});
     const Engine::Ui::Label& ticker = *hub.stuntPointsReasonText;
+    std::set<std::string> keptClear;
+    for (const ObjectRef& control : hub.nameTagsKeptClearOf) keptClear.insert(control ? control->Name : "");
+    EXPECT_THAT(keptClear, testing::IsSupersetOf({"Boost", "Items", "Speedometer", "Map"}));
     int framesWithATagAtTheEdge = 0;
     int framesWithTheTickerTelling = 0;
     for (int frame = 0; frame < 20 * 60; ++frame) {
@@ -340,6 +343,12 @@ TEST_F(HudRace, NameTagsStayWholeOnScreenAndOffTheStuntTicker) {
             if (telling) {
                 ASSERT_TRUE(plate.Intersection(Engine::Ui::ScreenRectOf(ticker.Object())).IsEmpty())
                     << "frame " << frame;
+            }
+            if (canvas->Object().GetComponent<Engine::Ui::CanvasGroup>()->Alpha < 1) continue;
+            for (const ObjectRef& control : hub.nameTagsKeptClearOf) {
+                ASSERT_TRUE(control);
+                ASSERT_TRUE(plate.Intersection(Engine::Ui::ScreenRectOf(*control)).IsEmpty())
+                    << "frame " << frame << " over " << control->Name;
             }
         }
     }

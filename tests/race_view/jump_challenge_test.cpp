@@ -1,6 +1,5 @@
 #include "app/headless/autopilot.h"
 #include "hud_race.h"
-#include "race/battle_event_broker.h"
 #include "race/input/battle_input.h"
 #include "vehicle/car/bullet_car_physics.h"
 
@@ -85,8 +84,8 @@ TEST_F(HudRace, AJumpChallengeEndsAtItsOwnPaceAfterTheLanding) {
         std::optional<float> finishCameraAfter;
         float travelled = 0;
         int frames = 0;
-        for (; !BattleEventBroker::GameShouldEnd && frames < 10 * 60; ++frames) {
-            if (BattleEventBroker::ShowOrbitCamera && !finishCameraAfter) finishCameraAfter = frames / 60.0f;
+        for (; !race.EndRequested() && frames < 10 * 60; ++frames) {
+            if (race.ShowOrbitCamera && !finishCameraAfter) finishCameraAfter = frames / 60.0f;
             travelled = std::max(travelled, std::abs(car.CarDistance() - landedAt));
             host.App().Step();
         }

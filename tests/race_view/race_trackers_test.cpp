@@ -1,6 +1,5 @@
 #include "race_view/hud/race_trackers.h"
 
-#include "race/battle_event_broker.h"
 #include "race/racer_counters.h"
 #include "support/application_fixture.h"
 #include "widgets/common/ui.h"
@@ -54,7 +53,8 @@ TEST_F(Trackers, EachModeShowsItsFigureAtItsMoment) {
         {OnRoadEnd, {"", "100.00 m", "100.00 m", "100.00 m", "100.00 m"}},
         {OnFlightEnd, {"", "", "", "40.00 m", "40.00 m"}},
         {OnRoadStart, {"", "", "", "0.00 m", "0.00 m"}},
-        {OnRoad, {"", "", "", "0.00 m", "7.00 m"}},
+        // A stretch under way when switched on shows at once; through its grace after take-off it shows no other.
+        {OnRoad, {"0.00 m", "0.00 m", "0.00 m", "0.00 m", "0.00 m"}},
         {Totals, {"0.00 m", "102.00 m", "120.00 m", "140.00 m", "147.00 m"}},
     };
     for (const auto& [mode, expected] : cases) {
@@ -73,6 +73,44 @@ TEST_F(Trackers, EachModeShowsItsFigureAtItsMoment) {
         shown.push_back(After(3));
         EXPECT_EQ(shown, expected) << "mode " << static_cast<int>(mode);
     }
+}
+
+// The road held, as a run against the clock tells it: live while the car is on the road, and the whole stretch for a
+// while after the car leaves it, in the one panel, which goes only when neither shows it.
+TEST_F(Trackers, TwoTrackersTakeTurnsInOnePanel) {
+    RaceTrackers::Tracker turns[] = {tracker, tracker};
+    turns[0].updateMode = OnRoad;
+    turns[0].graceDuration = 0;
+    turns[1].updateMode = OnRoadEnd;
+    trackers.emplace(host, std::span(turns), racer);
+    racer.OnRoadTimeStart();
+    racer.OnRoadTimeUpdate(1, 60);
+    EXPECT_EQ(After(3), "60.00 m");
+    racer.OnRoadTimeUpdate(2, 90);
+    EXPECT_EQ(After(3), "90.00 m");
+    TakeOff(100);
+    EXPECT_EQ(After(3), "100.00 m");
+    EXPECT_EQ(After(20), "100.00 m");
+    EXPECT_EQ(After(20), "");
+}
+
+TEST_F(Trackers, APanelNamesTheTargetAboveItsFigureUntilThereIsNone) {
+    Engine::Ui::Label& next = Add<Engine::Ui::Label>(R"({"Label": {}})");
+    tracker.updateMode = Totals;
+    tracker.nextTargetValue = &next;
+    tracker.nextTargetFormat = "Next {0} m";
+    trackers.emplace(host, std::span(&tracker, 1), racer, std::vector{300, 1500, 100});
+    racer.OnRoadTimeStart();
+    const std::pair<float, std::string> cases[] = {{50, "Next 100 m"}, {100, "Next 300 m"}, {1499, "Next 1,500 m"}};
+    for (const auto& [meters, shown] : cases) {
+        racer.OnRoadTimeUpdate(1, meters);
+        After(3);
+        EXPECT_TRUE(next.Object().ActiveSelf()) << meters;
+        EXPECT_EQ(next.Text(), shown);
+    }
+    racer.OnRoadTimeUpdate(1, 1600);
+    After(3);
+    EXPECT_FALSE(next.Object().ActiveSelf());
 }
 
 TEST_F(Trackers, ASwitchedOffTrackerStaysForItsGraceAndDoesNotReturn) {
@@ -107,13 +145,6 @@ TEST_F(Trackers, APanelShownWhenTheRaceIsLeftIsHiddenAndStopsUpdating) {
     Run(3);
     EXPECT_FALSE(label.Object().ActiveSelf());
     EXPECT_EQ(label.Text(), "0.00 m");
-}
-
-TEST_F(Trackers, TheRequestToFreezeTheCountersIsCarriedOutOnce) {
-    BattleEventBroker::DisableCounters = true;
-    After(1);
-    EXPECT_FALSE(racer.CountersEnabled());
-    EXPECT_FALSE(BattleEventBroker::DisableCounters);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ struct RecordingHud : NullRaceHud {
     void ShowCountdown(int countdown) override { Countdowns.push_back(countdown); }
     void ShowResult() override { ++ResultsShown; }
     void TickResult() override { ++ResultTicks; }
+    void ShowTimeUp() override { ++TimeUps; }
     bool TutorialEnabled() const override { return IsTutorial; }
     void SetTutorialPromptActive(TutorialPrompt prompt, bool active) override {
         Prompts.erase(prompt);
@@ -33,6 +34,7 @@ struct RecordingHud : NullRaceHud {
     std::vector<int> Countdowns;
     int ResultsShown = 0;
     int ResultTicks = 0;
+    int TimeUps = 0;
     std::set<TutorialPrompt> Prompts;
 };
 

@@ -8,7 +8,6 @@
 #include "engine/render/trail_renderer.h"
 #include "items/assets/host_item_config_list.h"
 #include "items/item.h"
-#include "race/battle_event_broker.h"
 #include "race_view/camera/camera_effect_manager.h"
 #include "race_view/car/car_visual.h"
 #include "race_view/effects/visual_item_effect_system.h"
@@ -163,7 +162,8 @@ TEST_F(ShownRace, QuittingAmongRunningItemsLeavesNothingBehind) {
 TEST_F(ShownRace, TheResultWaitsForTheTickThatBuildsIt) {
     StartRacing();
     EXPECT_THAT(hud.Countdowns, ElementsAre(5, 4, 3, 2, 1, 0));
-    BattleEventBroker::GameShouldEnd = BattleEventBroker::ShowOrbitCamera = true;
+    race.EndRace();
+    race.ShowOrbitCamera = true;
     Run(1, 0);
     EXPECT_TRUE(CameraEffectManager::Instance()->IsAltCameraActive());
     EXPECT_EQ(hud.ResultsShown, 0);

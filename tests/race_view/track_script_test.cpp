@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "engine/scene/component_registry.h"
-#include "race/battle_event_broker.h"
 #include "race_view/events/client_event_manager.h"
 #include "race_view/events/tutorial_events.h"
 #include "race_view/shown_race.h"
@@ -78,10 +77,27 @@ TEST_F(TrackScriptTest, ActionsRestartCountersFireSharedItemsOnceAndEndTheRace) 
 
     DriveTo(120);
     EXPECT_NEAR(race.LocalPlayer().TotalDistance, 30, 6);
-    EXPECT_TRUE(BattleEventBroker::ShowOrbitCamera);
+    EXPECT_TRUE(race.ShowOrbitCamera);
     EXPECT_EQ(hud.ResultsShown, 0);
     Run(120);
     EXPECT_EQ(hud.ResultsShown, 1);
+}
+
+// A run that ended keeps the reason it ended with, while the clock that its script set runs on behind the result.
+TEST_F(TrackScriptTest, TheTimeRunsOutOnlyForARunThatIsStillGoing) {
+    Start();
+    Script(R"json({
+        "globalEvents": {"OnEndCountdown": "GameStateEvents.TimeUpInSeconds(20)"},
+        "EventList": [
+          {"EventID": "A", "Left": -1, "Right": 2, "TargetOnlyLocalPlayer": true,
+           "PlayerEnteredTrackEvent": "GameStateEvents.TimeUpInSeconds(0)"},
+          {"EventID": "B", "Left": -1, "Right": 2, "TargetOnlyLocalPlayer": true,
+           "PlayerEnteredTrackEvent": "GameStateEvents.EndGameInSeconds(0)"}]})json");
+    DriveTo(120);
+    EXPECT_EQ(hud.TimeUps, 1);
+    Run(25 * 60);
+    EXPECT_TRUE(race.BattleFinished());
+    EXPECT_EQ(hud.TimeUps, 1);
 }
 
 class TutorialTest : public ShownRace {

@@ -51,10 +51,10 @@ protected:
 
     /// Started, and over as far as the clock can tell.
     BattleResult Win(RealClient& player, const std::string& track) {
-        player.Get(player.Backend.StartBattle(track, TrackType::Normal, "CAR_A", 1, {}));
+        const auto start = player.Get(player.Backend.StartBattle(track, TrackType::Normal, "CAR_A", 1, {}));
         clock.Advance(66);
         return {.TrackID = track,
-                .SubTrackShortCode = StartBattleResponse::SubTrackShortCode,
+                .SubTrackShortCode = start->SubTrackShortCode,
                 .CarShortCode = "CAR_A",
                 .CarLevel = 1,
                 .TimeMS = 61000,
@@ -117,8 +117,9 @@ TEST_P(RealClientTest, RacesTheGhostOfASecondPlayer) {
     bea.Account();  // Answered after the ghost.
 
     RealClient cal(*host, Sdk::Pacing::Background, "Cal");
-    const auto ghosts = cal.Get(cal.Backend.StartBattle("DUEL", TrackType::Normal, "CAR_A", 1, {}))->BattleRecords;
-    EXPECT_EQ(StartBattleResponse::SubTrackShortCode, result.SubTrackShortCode);
+    const auto start = cal.Get(cal.Backend.StartBattle("DUEL", TrackType::Normal, "CAR_A", 1, {}));
+    const auto& ghosts = start->BattleRecords;
+    EXPECT_EQ(start->SubTrackShortCode, result.SubTrackShortCode);
     ASSERT_EQ(ghosts.size(), 1U);
     EXPECT_EQ(std::tie(ghosts[0]->PlayerName, ghosts[0]->TimeMS, ghosts[0]->Recording()),
               std::tuple("Bea", 61000, result.Ghost));

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/global_game_constants.h"
 #include "core/util/format.h"
+#include "core/util/format_utils.h"
 #include "engine/assets/fields.h"
 #include "engine/base/names.h"
 #include "race/stunts/stunt_points_manager.h"
@@ -57,6 +58,19 @@ TEST_F(ShippedDataTest, TheBackendAndTheGameAgreeOnTracksAndCars) {
             << car->VehicleID;
     }
     EXPECT_THAT(log.Errors, testing::IsEmpty());
+}
+
+// A challenge says what it takes before it is raced, so its description names every target that pays.
+TEST_F(ShippedDataTest, EveryChallengeNamesItsTargets) {
+    for (const TrackMetaData& track : Get(game.Backend.GetTracksList())) {
+        if (track.Type == TrackType::Normal) continue;
+        ASSERT_FALSE(track.RewardThresholdsAscending.empty()) << track.TrackID;
+        for (const auto& threshold : track.RewardThresholdsAscending) {
+            EXPECT_THAT(track.RewardDescription,
+                        testing::HasSubstr(FormatUtils::FormatCurrencyNoSymbol(threshold.ThresholdValue)))
+                << track.TrackID;
+        }
+    }
 }
 
 TEST_F(ShippedDataTest, EveryStuntTriggerPaysAndEveryStoreGoodIsOnSale) {

@@ -199,7 +199,7 @@ TEST_F(WireTest, StartsARaceAndSkipsUnusableGhosts) {
     EXPECT_EQ(
         LastData(),
         R"({"ShortCode":"HILL","VehicleShortCode":"CAR_A","VehicleLevel":3,"COST2":{"TICKETS":1,"ENERGY":2},"RECORDERVERSION":11})");
-    EXPECT_EQ(StartBattleResponse::SubTrackShortCode, "SUB");
+    EXPECT_EQ(start->SubTrackShortCode, "SUB");
     EXPECT_EQ(log.Warnings.size(), 2U);
     ASSERT_EQ(start->BattleRecords.size(), 2U);
     const BattleRecord& bare = *start->BattleRecords[0];

@@ -36,6 +36,7 @@ public:
     bool Silent = false;                  ///< Answers are held back while this is set.
     std::map<std::string, int> Requests;  ///< Counted by operation.
     std::vector<BattleResult> Results;
+    std::vector<VirtualGood> Bought;  ///< As the requests named them.
     std::string SentErrors;
 
     std::optional<std::string> UserId() const override { return StoredUserId; }
@@ -78,7 +79,10 @@ public:
     Engine::Future<std::shared_ptr<const Leaderboard>> GetGlobalPlayerLeaderboard() override {
         return Answer(__func__, std::shared_ptr<const Leaderboard>());
     }
-    Engine::Future<bool> BuyVirtualGood(const VirtualGood&, int64_t) override { return Answer(__func__, true); }
+    Engine::Future<bool> BuyVirtualGood(const VirtualGood& good, int64_t) override {
+        Bought.push_back(good);
+        return Answer(__func__, true);
+    }
     Engine::Future<RewardCardTaskCompletion> RewardCardTaskCompleted(const std::string&, int, int) override {
         return Answer(__func__, RewardCardTaskCompletion{});
     }

@@ -1,6 +1,5 @@
 #include "core/util/host_math.h"
 #include "engine/scene/component_registry.h"
-#include "services/backend/backend_responses.h"
 #include "support/math_assertions.h"
 #include "track/authored/scene_rotation.h"
 #include "track/authored/track_editor_util.h"
@@ -202,12 +201,10 @@ TEST_F(AuthoredTrack, ADeferredTrackRacesItsSubTrackOrElseItsOwnRoad) {
     TrackDataManager::AddTrackComponent(parent);
     EXPECT_THROW(TrackDataManager::AddTrackComponent(sub), std::invalid_argument);
 
-    StartBattleResponse::SubTrackShortCode = "FreewayFever";
-    EXPECT_NEAR(RoadUtil::TotalDistance(parent.Generate()), 200, 0.01);
+    EXPECT_NEAR(RoadUtil::TotalDistance(parent.GenerateFor("FreewayFever")), 200, 0.01);
     EXPECT_TRUE(log.Errors.empty());
 
-    StartBattleResponse::SubTrackShortCode = "NONE";
-    EXPECT_NEAR(RoadUtil::TotalDistance(parent.Generate()), 100, 0.01);
+    EXPECT_NEAR(RoadUtil::TotalDistance(parent.GenerateFor("NONE")), 100, 0.01);
     EXPECT_EQ(log.Errors.size(), 1u);
 }
 

@@ -7,7 +7,6 @@
 #include "app/headless/autopilot.h"
 #include "app/headless/headless_race.h"
 #include "core/game.h"
-#include "race/battle_event_broker.h"
 #include "race/battle_player.h"
 #include "race/battle_state.h"
 #include "support/shipped_tracks.h"
@@ -69,12 +68,12 @@ TEST(ShippedRaces, ATimedRunScoresTheRoadCoveredInItsMinute) {
     ASSERT_TRUE(raceTimeReaches(59.8f));
     const BattlePlayer& racer = *race.Players().at(0);
     ASSERT_TRUE(racer.CountersEnabled());
-    EXPECT_FALSE(BattleEventBroker::ShowOrbitCamera);
+    EXPECT_FALSE(race.ShowOrbitCamera);
     const float shortOfTheMinute = racer.TotalRoadDistance;
 
     ASSERT_TRUE(raceTimeReaches(60.2f));
     EXPECT_FALSE(racer.CountersEnabled());
-    EXPECT_TRUE(BattleEventBroker::ShowOrbitCamera);
+    EXPECT_TRUE(race.ShowOrbitCamera);
     const float atTheMinute = racer.LastTotalRoadDistance;
     const float carAtTheMinute = racer.Car->CarDistance();
     EXPECT_GT(atTheMinute, shortOfTheMinute);
@@ -82,6 +81,22 @@ TEST(ShippedRaces, ATimedRunScoresTheRoadCoveredInItsMinute) {
     ASSERT_TRUE(host.RunUntil([&] { return race.BattleFinished(); }, 10));
     EXPECT_EQ(host.GetGame().BattleResult.RoadDistance, atTheMinute);
     EXPECT_GT(racer.Car->CarDistance() - carAtTheMinute, 50) << "the car rolls on after the freeze";
+}
+
+// A challenge ends in the open, and its car brakes to rest on the road under the result rather than driving on, off the
+// road and over.
+TEST(ShippedRaces, AChallengeCarComesToRestOnTheRoadAfterItsRun) {
+    for (const char* track : {"TRACK_MINUTEDASH", "TRACK_SALTFLATS", "TRACK_CANYONLEAP", "TRACK_COINCOAST"}) {
+        SCOPED_TRACE(track);
+        GameHost host;
+        ASSERT_TRUE(RunRace(host, {.TrackID = track}).Finished);
+        const BulletCarPhysics& car = *host.GetGame().Players.at(0)->Car;
+        const int resets = car.NumCarResets;
+        EXPECT_FALSE(host.RunUntil([] { return false; }, 20));
+        EXPECT_LT(car.CarLinearVelocity(), 0.5f);
+        EXPECT_EQ(car.NumCarResets, resets);
+        EXPECT_EQ(car.OnRoofCounter(), 0);
+    }
 }
 
 // A race takes the events of its road from the track it is handed, a ghost duel those of the sub-track that the backend

@@ -6,6 +6,7 @@
 
 #include "app/game_host.h"
 #include "app/headless/headless_race.h"
+#include "core/game.h"
 #include "core/game_time.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
@@ -29,7 +30,12 @@ struct Options {
     bool NoHints = false;
     std::string GhostFile;
     std::string RecordFile;
+    int FramesPerSecond = kFramesPerSec;
 };
+
+/// Below this a frame would need more ticks than the game runs in one, and the race would fall behind its frames.
+constexpr int kFewestFramesPerSec = kFramesPerSec / Game::kMaxFixedSubStepsPerUpdate;
+constexpr int kMostFramesPerSec = 240;
 
 /// What the track is judged by: milliseconds, metres or tokens.
 Json ScoreOf(const BattleResult& result) {
@@ -80,7 +86,7 @@ void Race(Options options) {
     // The player owns the car, so that the backend starts a race in it, and keeps its ghost.
     std::vector<std::string> cars;
     if (!options.Request.CarID.empty()) cars.push_back(options.Request.CarID);
-    GameHost host({.Seed = std::stoull(options.Seed), .StarterCars = cars});
+    GameHost host({.Seed = std::stoull(options.Seed), .FramesPerSecond = options.FramesPerSecond, .StarterCars = cars});
     if (options.NoHints) AIDB::Instance().Clear();
     const RaceReport report = RunRace(host, options.Request, kDrivers.at(options.Driver));
     if (!options.RecordFile.empty()) {
@@ -123,6 +129,11 @@ void AddRaceCommand(CLI::App& tool) {
     race.add_option("--record", options->RecordFile, "Write the local racer's ghost record here")
         ->type_name("FILE")
         ->check(NotEmpty());
+    race.add_option("--fps", options->FramesPerSecond,
+                    "Frames a second of the race's view; the race is the same at any")
+        ->type_name("N")
+        ->check(CLI::Range(kFewestFramesPerSec, kMostFramesPerSec))
+        ->capture_default_str();
     race.callback([options] { Race(*options); });
 }
 

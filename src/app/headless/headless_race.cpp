@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <span>
 #include <stdexcept>
 
 #include "app/game_host.h"
@@ -52,12 +53,12 @@ void SelectCar(Game& game, int carIndex) {
     owned.Set(carID, std::max(owned.AmountOrZero(carID), 1));
 }
 
-/// Runs whole frames, as the result screen does: a track may count laps through the events of its road, which the
-/// race view raises.
+/// Runs whole frames, as the result screen does. The local racer's run is over: a challenge's car that a script
+/// stopped short of its finish has come to rest and never gets there.
 void LetOthersFinish(GameHost& host) {
     const Game& game = host.GetGame();
-    host.RunUntil([&] { return std::ranges::all_of(game.Players, &BattlePlayer::Finished); },
-                  kLongestWaitForOthersSecs);
+    const auto others = std::span(game.Players).subspan(std::min<std::size_t>(1, game.Players.size()));
+    host.RunUntil([&] { return std::ranges::all_of(others, &BattlePlayer::Finished); }, kLongestWaitForOthersSecs);
 }
 
 RacerReport ReportOn(const BattlePlayer& racer, const RaceObserver::Tally& tally) {
@@ -81,7 +82,7 @@ RacerReport ReportOn(const BattlePlayer& racer, const RaceObserver::Tally& tally
 void SignIn(GameHost& host) {
     StateMachine& machine = host.GetGame().GameState;
     machine.SetState<LoginScreenState>();
-    host.App().Step();
+    host.StepFrame();
     machine.GetAvailableState<LoginScreenState>()->PerformLogin(/*startFTUE=*/false, kPlayerName);
     if (!host.RunUntil([&] { return machine.IsInState<MainMenuState>(); }, kLongestRequestSecs)) {
         throw std::runtime_error("The sign-in failed.");
@@ -94,7 +95,7 @@ void RequestRace(GameHost& host, const RaceRequest& request) {
     if (!game.Player.accountDetails) SignIn(host);
     if (game.GameState.IsInState<BattleState>()) {
         game.ReturnToMainMenuFromBattle(true);
-        host.App().Step();
+        host.StepFrame();
     }
 
     TrackMetaData track = FindTrack(host, request.TrackID);
@@ -126,7 +127,7 @@ RaceReport RunRace(GameHost& host, const RaceRequest& request, std::optional<Aut
     BattleState& race = *game.GetAvailableState<BattleState>();
     const auto autopilot = driver ? std::make_unique<Autopilot>(race, *driver) : nullptr;
     const RaceObserver observer(race);
-    host.App().Step();
+    host.StepFrame();
     const auto isOver = [&] { return race.BattleFinished() || !game.GameState.IsInState<BattleState>(); };
     if (!game.GameState.HasPendingTransition()) host.RunUntil(isOver, kLongestRaceSecs);
     if (game.GameState.HasPendingTransition() || race.Players().empty())

@@ -111,7 +111,7 @@ AIData LearnHintTable(GameHost& host, const HintLesson& lesson, HintLessonReport
         const std::vector<AIData::Row> before = table.DataForDistance;
 
         const HintTeacher teacher(race, random);
-        host.App().Step();
+        host.StepFrame();
         host.RunUntil([&] { return race.BattleFinished() || !game.GameState.IsInState<BattleState>(); },
                       kLongestRaceSecs);
         const bool finished = game.GameState.IsInState<BattleState>() && race.BattleFinished();

@@ -33,14 +33,14 @@ RaceObserver::RaceObserver(BattleState& race) : race(race) {
 void RaceObserver::OnTicked() {
     const double seconds = ThreadCpuSeconds() - tickStart;
     if (race.Players().empty()) return;
-    if (Ticks++ == 0) {
-        SetupSeconds = seconds;
+    const bool counted = !resultSeen;
+    resultSeen = resultSeen || race.BattleFinished();
+    if (Ticks == 0) {
         for (const auto& racer : race.Players()) {
             subscriptions += racer->Car->DriftStart.Subscribe([this](int index) { ++Tallies.at(index).Drifts; });
         }
-    } else {
-        TickSeconds += seconds;
     }
+    if (counted) (Ticks++ == 0 ? SetupSeconds : TickSeconds) += seconds;
     CountItemUses();
     for (const auto& racer : race.Players()) {
         const auto index = static_cast<std::size_t>(racer->Car->PlayerIndex);
@@ -51,7 +51,7 @@ void RaceObserver::OnTicked() {
         }
         MeasurePace(*racer, tally, distances.at(index));
         distances.at(index) = racer->Car->CarDistance();
-        HashRacer(*racer);
+        if (counted) HashRacer(*racer);
     }
 }
 

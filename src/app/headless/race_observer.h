@@ -27,11 +27,12 @@ public:
 
     explicit RaceObserver(BattleState& race);
 
-    /// Covers every car's motion and score in every tick, so two races agree in it only if they agree bit for bit.
+    /// Covers every car's motion and score in every tick up to the result, so two races agree in it only if they agree
+    /// bit for bit. Ticks that a slow frame runs past the result are not counted, as another frame rate stops sooner.
     std::uint64_t StateHash = 14695981039346656037U;
-    int Ticks = 0;
+    int Ticks = 0;            ///< Up to the one that built the result.
     double SetupSeconds = 0;  ///< CPU time of the first tick, in which the race is built.
-    double TickSeconds = 0;   ///< CPU time of all others.
+    double TickSeconds = 0;   ///< CPU time of the others up to the result.
     std::array<Tally, kMaxRacers> Tallies{};
 
 private:
@@ -43,6 +44,7 @@ private:
     BattleState& race;
     double tickStart = 0;
     std::size_t eventsBeforeTick = 0;
+    bool resultSeen = false;
     std::array<float, kMaxRacers> distances{};  ///< Of the tick before.
     Engine::Subscriptions subscriptions;
 };

@@ -19,6 +19,8 @@ void RaceHudReferences::TrackStartInfo::Describe(Engine::Fields& f) {
     f.Required("TrackType", TrackType);
     f.Required("InfoContainer", InfoContainer);
     f("TrackID", TrackID);
+    f("Goal", Goal);
+    f("GoalWithTargets", GoalWithTargets);
 }
 
 void RaceHudReferences::ValueFormatter::Describe(Engine::Fields& f) {
@@ -39,6 +41,8 @@ void RaceHudReferences::AirTimeTracker::Describe(Engine::Fields& f) {
     f("distanceValue", distanceValue);
     f("distanceOnRoadValue", distanceOnRoadValue);
     f("collectibleTexts", collectibleTexts);
+    f("nextTargetValue", nextTargetValue);
+    f("nextTargetFormat", nextTargetFormat);
     f("durationFormatter", durationFormatter);
     f("distanceFormatter", distanceFormatter);
     f("minRequiredDuration", minRequiredDuration);
@@ -52,6 +56,7 @@ void RaceHudReferences::DescribeRaceHud(Engine::Fields& f) {
     f("battleCountdownGO", battleCountdownGO);
     f("trackStartInfos", trackStartInfos);
     f("battleInputTexts", battleInputTexts);
+    f("nameTagsKeptClearOf", nameTagsKeptClearOf);
 
     f("SpeedometerArrow", SpeedometerArrow);
     f("BoostGauge", BoostGauge);

@@ -32,6 +32,10 @@ struct RaceHudReferences {
         ObjectRef InfoContainer;
         /// Only for this track, which then shows none of its kind's. Empty for every track of the kind.
         std::string TrackID;
+        /// Where the panel names the track's targets, if it has some, in `GoalWithTargets`.
+        LabelRef Goal;
+        /// "{0}" stands for the targets, lowest first: "30, 52 or 70".
+        std::string GoalWithTargets;
 
         void Describe(Engine::Fields& f);
     };
@@ -60,6 +64,10 @@ struct RaceHudReferences {
         LabelRef distanceValue;
         LabelRef distanceOnRoadValue;
         std::vector<CollectibleTextPair> collectibleTexts;  ///< For `Totals` only.
+        /// The lowest of the track's targets above the figure, by `nextTargetFormat`, and hidden above the highest.
+        /// The figure is the first collectible's count where there is one, else the distance on the road.
+        LabelRef nextTargetValue;
+        std::string nextTargetFormat = "{0}";  ///< "{0}" is the target in whole units: "1,500".
         ValueFormatter durationFormatter;
         ValueFormatter distanceFormatter;
         float minRequiredDuration = 0;        ///< Seconds.
@@ -77,7 +85,8 @@ struct RaceHudReferences {
     Engine::Ref<BattleScreen> battle;
     ObjectRef battleCountdownGO;  ///< Carries the label of the number.
     std::vector<TrackStartInfo> trackStartInfos;
-    std::vector<LabelRef> battleInputTexts;  ///< Hints that fade as the race begins.
+    std::vector<LabelRef> battleInputTexts;      ///< Hints that fade as the race begins.
+    std::vector<ObjectRef> nameTagsKeptClearOf;  ///< Controls and gauges that no name tag may cover while shown.
 
     ObjectRef SpeedometerArrow;
     RectRef BoostGauge;  ///< As high as a full gauge.

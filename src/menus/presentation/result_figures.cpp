@@ -1,6 +1,7 @@
 #include "menus/presentation/result_figures.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/util/format.h"
 #include "core/util/format_utils.h"
@@ -67,6 +68,31 @@ std::string GetPlacementMark(const BattleResult& result, const TrackMetaData& tr
     const auto& thresholds = track.RewardThresholdsAscending;
     if (placement < 0 || placement >= std::ssize(thresholds)) return "N/A";
     return FormatUtils::FormatDistance(static_cast<float>(thresholds[placement].ThresholdValue));
+}
+
+std::vector<int> GetTargets(const TrackMetaData& track) {
+    std::vector<int> targets;
+    for (const auto& threshold : track.RewardThresholdsAscending) targets.push_back(threshold.ThresholdValue);
+    std::ranges::sort(targets);
+    return targets;
+}
+
+std::string GetTargetsText(const TrackMetaData& track) {
+    const std::vector<int> targets = GetTargets(track);
+    std::string text;
+    for (std::size_t index = 0; index < targets.size(); ++index) {
+        if (index > 0) text += index + 1 == targets.size() ? " or " : ", ";
+        text += FormatUtils::FormatCurrencyNoSymbol(targets[index]);
+    }
+    return text;
+}
+
+std::optional<int> GetNextTarget(const TrackMetaData& track, int placement) {
+    // The thresholds run from the first place's down.
+    const auto& thresholds = track.RewardThresholdsAscending;
+    if (thresholds.empty() || placement == 0) return std::nullopt;
+    const bool metNone = placement < 0 || placement >= std::ssize(thresholds);
+    return thresholds[static_cast<std::size_t>(metNone ? std::ssize(thresholds) - 1 : placement - 1)].ThresholdValue;
 }
 
 bool IsNewRecord(const BattleResult& result, const TrackMetaData& track) {

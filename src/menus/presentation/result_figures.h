@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 // What the result screen says about a race. Placements count from 0.
 namespace Brimvale {
@@ -21,6 +23,12 @@ int GetPlacementValue(const BattleResult& result, const TrackMetaData& track);
 std::string GetScoreValueString(const BattleResult& result);
 /// What it took to reach a placement: the threshold where metres count, the player's tokens, or else `timeMS`.
 std::string GetPlacementMark(const BattleResult& result, const TrackMetaData& track, int placement, int timeMS);
+/// A challenge's targets, lowest first, in whole metres or tokens.
+std::vector<int> GetTargets(const TrackMetaData& track);
+/// The same as text: "30, 52 or 70". Empty for a track without them.
+std::string GetTargetsText(const TrackMetaData& track);
+/// The target above the one that a placement met, or the lowest for one that met none; none above the highest.
+std::optional<int> GetNextTarget(const TrackMetaData& track, int placement);
 /// Against the best that the track list gave before the race.
 bool IsNewRecord(const BattleResult& result, const TrackMetaData& track);
 

@@ -1,6 +1,7 @@
 #include "menus/presentation/visual_battle_result_state.h"
 
 #include "core/game.h"
+#include "core/util/format_utils.h"
 #include "menus/flow/battle_result_state.h"
 #include "menus/hub/menu_manager.h"
 #include "menus/presentation/result_figures.h"
@@ -84,6 +85,15 @@ void VisualBattleResultState::ShowScore(BattleResultScreen& screen, int placemen
     SetText(screen.ScoreValue, GetScoreValueString(result));
     SetText(screen.TimeValue, GetPlacementMark(result, track, placement, result.TimeMS));
     for (const CollectibleTextPair& pair : screen.CollectibleTexts) pair.Show(result.CollectibleCounts);
+
+    const std::optional<int> next =
+        result.TrackType == TrackType::Normal ? std::nullopt : GetNextTarget(track, placement);
+    screen.SetHasNextTarget(next.has_value());
+    // As the target met beside it is written.
+    const bool inMeters = result.TrackType == TrackType::Jump || result.TrackType == TrackType::Distance;
+    const std::string nextText =
+        inMeters ? FormatUtils::FormatDistance(static_cast<float>(next.value_or(0))) : std::to_string(next.value_or(0));
+    SetText(screen.NextTargetValue, next ? nextText : "");
 }
 
 void VisualBattleResultState::ShowRank(const BattleResultScreen& screen) const {

@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "core/logging/logger.h"
 #include "engine/base/log.h"
+#include "services/account/payment.h"
 #include "services/account/player_account_details.h"
 #include "services/backend/backend.h"
 
@@ -35,7 +36,10 @@ Engine::Future<bool> ShopScreenState::UpdateVirtualGoodsListTask() {
 void ShopScreenState::BuyVirtualGoodAction(const VirtualGood& good) {
     const auto onAnswer = [this, good](const auto& purchase) { OnPurchaseAnswered(good, purchase); };
     OnVirtualGoodPurchaseStarted(good);
-    Game.MainThread.Then(Game.Backend.BuyVirtualGood(good, 1), onAnswer);
+    // The request names the one currency that pays, which is the one that showed the good as affordable.
+    VirtualGood paying = good;
+    if (const auto payment = PaymentFor(good, Account())) paying.cost = *payment;
+    Game.MainThread.Then(Game.Backend.BuyVirtualGood(paying, 1), onAnswer);
 }
 
 void ShopScreenState::OnPurchaseAnswered(const VirtualGood& good, const Engine::Future<bool>& purchase) {
@@ -61,13 +65,7 @@ void ShopScreenState::OnPurchaseAnswered(const VirtualGood& good, const Engine::
 }
 
 bool ShopScreenState::CanAfford(const VirtualGood& good) const {
-    const PlayerAccountDetails& account = Account();
-    for (const auto& [shortCode, price] : good.cost) {
-        const auto balance = account.CurrenciesByShortCode.find(shortCode);
-        if (balance != account.CurrenciesByShortCode.end()) return balance->second >= price;
-        if (account.VirtualGoods.AmountOrZero(shortCode) < price) return false;
-    }
-    return true;
+    return PaymentFor(good, Account()).has_value();
 }
 
 }  // namespace Brimvale

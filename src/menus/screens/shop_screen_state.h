@@ -24,7 +24,7 @@ public:
 
     /// Buys one. The outcome is announced once the account and the catalogue have been fetched anew.
     void BuyVirtualGoodAction(const VirtualGood& good);
-    /// The first currency in a price decides alone.
+    /// Whether the player can pay in a currency of its price, which a purchase then pays in (`PaymentFor`).
     bool CanAfford(const VirtualGood& good) const;
 
     std::optional<VirtualGoodList> VirtualGoods;  ///< Absent until it has been loaded once.

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
+#include "core/game_time.h"
 #include "core/util/text.h"
 #include "race/battle_player.h"
-#include "services/backend/backend_time.h"
 
 namespace Brimvale {
 namespace {
@@ -42,7 +42,7 @@ constexpr std::string_view kFieldNames[] = {"None", "TriggerCount", "ThresholdVa
 constexpr ItemName kGadgets[] = {ItemName::BeachBall, ItemName::Boost, ItemName::Confetti,
                                  ItemName::Flail,     ItemName::Ghost, ItemName::Nos};
 
-constexpr std::int64_t kRepeatLimitTicks = 1'000'000;  // 0.1 s of the server clock.
+constexpr std::int64_t kRepeatLimitTicks = kFramesPerSec / 10;
 constexpr float kShortestStuntSecs = 0.1f;
 constexpr std::int64_t kConditionScale = 1000;  // Conditions compare whole numbers.
 
@@ -205,10 +205,9 @@ bool StuntPointsManager::EvaluateEventCondition(const PlayerEventData& data, con
     return condition.Evaluate([&fields](std::int32_t field) { return fields[field]; });
 }
 
-bool StuntPointsManager::TryPassRepeatLimit(PlayerEventData& data) {
-    const std::int64_t now = BackendTime::NowTicks();
-    if (now < data.NextApplyTime) return false;
-    data.NextApplyTime = now + kRepeatLimitTicks;
+bool StuntPointsManager::TryPassRepeatLimit(PlayerEventData& data) const {
+    if (ticks < data.NextApplyTick) return false;
+    data.NextApplyTick = ticks + kRepeatLimitTicks;
     return true;
 }
 

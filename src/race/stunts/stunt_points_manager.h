@@ -15,7 +15,8 @@ namespace Brimvale {
 class BattlePlayer;
 
 /// Pays stunt points by the backend's rules. The race, the cars and the items report what happens to every racer;
-/// only the local racer is paid, between StartRace and EndRace. A rule pays at most ten times a second.
+/// only the local racer is paid, between StartRace and EndRace. A rule pays at most ten times a second of race time,
+/// which the race counts out with `Tick`.
 class StuntPointsManager {
 public:
     enum class StuntEventTrigger {
@@ -52,6 +53,8 @@ public:
     /// Drops what is known of a racer that is going away, paying nothing.
     void Forget(const BattlePlayer& player) { playerData.erase(&player); }
     void CrossFinishLine(BattlePlayer& player);
+    /// At the start of every race tick.
+    void Tick() { ++ticks; }
 
     // Every activation is reported through ActivateItem. One that neither UseItem nor ActivateUtility has announced
     // was picked up on the road.
@@ -81,7 +84,7 @@ private:
     };
 
     struct PlayerEventData {
-        std::int64_t NextApplyTime = 0;  ///< Server clock, in ticks of 100 ns.
+        std::int64_t NextApplyTick = 0;  ///< The rule pays again from this race tick on.
         float LastDuration = 0;          ///< How much of the current stunt has been paid for.
         int ApplyCount = 0;
     };
@@ -99,10 +102,11 @@ private:
     void TriggerDurationEvent(BattlePlayer& player, StuntEventTrigger trigger, float duration);
     static bool EvaluateEventCondition(const PlayerEventData& data, const Utils::ConditionLogic& condition,
                                        float thresholdValue, Item::ItemName item);
-    static bool TryPassRepeatLimit(PlayerEventData& data);
+    bool TryPassRepeatLimit(PlayerEventData& data) const;
 
     std::map<StuntEventTrigger, std::vector<EventConfiguration>> eventConfigurations;
     std::map<const BattlePlayer*, PlayerData> playerData;
+    std::int64_t ticks = 0;  ///< Race ticks counted so far, in this race and those before.
 };
 
 }  // namespace Brimvale

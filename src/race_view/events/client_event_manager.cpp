@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "race/battle_player.h"
 #include "race/battle_state.h"
+#include "race_view/events/global_events.h"
 #include "track/road_util.h"
 
 namespace Brimvale {
@@ -63,6 +64,14 @@ void ClientEventManager::InvokeInContext(const Engine::BoundEvent& calls, EventC
     currentEventContext = context;
     calls.Invoke();
     currentEventContext.reset();
+}
+
+void ClientEventManager::Reach(RaceMoment moment, BattleState& race) {
+    const RaceEvents::Moment calls =
+        moment == RaceMoment::CountdownEnded ? &RaceEvents::OnEndCountdown : &RaceEvents::OnGameEnd;
+    const EventContext context{&race, &race.LocalPlayer()};
+    Invoke(calls, context);
+    if (const GlobalEvents* scene = GlobalEvents::Existing()) scene->Invoke(calls, context);
 }
 
 void ClientEventManager::RunPlayerEnteredTrackEvent(std::string_view id, EventContext context) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "race/race_script.h"
 #include "race_view/events/race_events.h"
 #include "track/i_track_events.h"
 
@@ -21,14 +22,15 @@ struct ClientEvent {
     float Right = 0;
     bool TargetOnlyLocalPlayer = false;  ///< Filters only the entered event.
     Engine::BoundEvent PlayerEnteredTrackEvent;
-    Engine::BoundEvent PlayerOnTrackEvent;  ///< Every frame.
+    Engine::BoundEvent PlayerOnTrackEvent;  ///< Every tick.
     Engine::BoundEvent PlayerLeftTrackEvent;
 
     void Describe(Engine::Fields& f);
 };
 
-/// A track's script: calls bound to its road pieces and to the moments of its race. It sits on the track's root.
-class ClientEventManager : public Engine::Component, public ITrackEvents {
+/// A track's script: calls bound to its road pieces and to the moments of its race. It sits on the track's root. The
+/// race runs the calls of the road and of the moments from the end of the countdown on; the view those before.
+class ClientEventManager : public Engine::Component, public ITrackEvents, public IRaceScript {
 public:
     /// Whom the bound calls are about.
     struct EventContext {
@@ -47,6 +49,18 @@ public:
     const std::optional<EventContext>& CurrentEventContext() const { return currentEventContext; }
     void InvokeInContext(const Engine::BoundEvent& calls, EventContext context);
     void Invoke(RaceEvents::Moment moment, EventContext context) { InvokeInContext(globalEvents.*moment, context); }
+
+    void RacerLeftStretch(std::string_view eventID, BattleState& race, BattlePlayer& racer) override {
+        RunPlayerLeftTrackEvent(eventID, {&race, &racer});
+    }
+    void RacerEnteredStretch(std::string_view eventID, BattleState& race, BattlePlayer& racer) override {
+        RunPlayerEnteredTrackEvent(eventID, {&race, &racer});
+    }
+    void RacerOnStretch(std::string_view eventID, BattleState& race, BattlePlayer& racer) override {
+        RunPlayerOnTrackEvent(eventID, {&race, &racer});
+    }
+    /// The track's calls, then the scene's.
+    void Reach(RaceMoment moment, BattleState& race) override;
 
     void RunPlayerEnteredTrackEvent(std::string_view id, EventContext context);
     void RunPlayerOnTrackEvent(std::string_view id, EventContext context);

@@ -1,10 +1,11 @@
 #include "race_view/events/game_state_events.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/game.h"
+#include "core/game_time.h"
 #include "items/item.h"
-#include "race/battle_event_broker.h"
 #include "race/battle_player.h"
 #include "race/battle_state.h"
 #include "race_view/events/client_event_manager.h"
@@ -32,18 +33,36 @@ float StretchStart(const std::vector<RoadPiece>& pieces, int index) {
     return pieces[index].Distance;
 }
 
-Engine::Coroutine WaitThen(float seconds, void (*action)()) {
-    co_await Engine::WaitForSeconds(seconds);
-    action();
+/// Of the race's ticks, at least one.
+int TicksIn(float seconds) {
+    return std::max(1, static_cast<int>(std::lround(seconds * static_cast<float>(kFramesPerSec))));
+}
+
+/// Does `action` on the race of the current event, `seconds` of race time later; outside an event, nothing.
+void After(float seconds, void (*action)(BattleState& race)) {
+    const auto context = Context();
+    if (!context) return;
+    BattleState* race = context->Race;
+    race->After(TicksIn(seconds), [race, action] { action(*race); });
+}
+
+void ShowTimeUp(BattleState& race) {
+    // A run that has already ended keeps the reason it ended with.
+    if (race.BattleFinished() || race.LocalPlayer().Finished) return;
+    if (IRaceHud* hud = Hud()) hud->ShowTimeUp();
+}
+
+void DisableAllTrackersNow(BattleState& /*race*/) {
+    GameStateEvents::DisableAllTrackers();
 }
 
 }  // namespace
 
 void GameStateEvents::Describe(Engine::Fields& f) {
-    f.Operation("EndGameInSeconds", this, &GameStateEvents::EndGameInSeconds);
-    f.Operation("EndGameInSecondsNoEndCamera", this, &GameStateEvents::EndGameInSecondsNoEndCamera);
-    f.Operation("ActivateOrbitcamera", this, &GameStateEvents::ActivateOrbitcamera);
-    f.Operation("TimeUpInSeconds", this, &GameStateEvents::TimeUpInSeconds);
+    f.Operation("EndGameInSeconds", &EndGameInSeconds);
+    f.Operation("EndGameInSecondsNoEndCamera", &EndGameInSecondsNoEndCamera);
+    f.Operation("ActivateOrbitcamera", &ActivateOrbitcamera);
+    f.Operation("TimeUpInSeconds", &TimeUpInSeconds);
     f.Operation("SetRoadForward", &SetRoadForward);
     f.Operation("UseSharedItem", &UseSharedItem);
     f.Operation("ResetToStartPosition", &ResetToStartPosition);
@@ -54,13 +73,13 @@ void GameStateEvents::Describe(Engine::Fields& f) {
     f.Operation("ResetAllCounters", &ResetAllCounters);
     f.Operation("EnableAllCounters", &EnableAllCounters);
     f.Operation("DisableAllCounters", &DisableAllCounters);
-    f.Operation("DisableAllCountersInSeconds", this, &GameStateEvents::DisableAllCountersInSeconds);
+    f.Operation("DisableAllCountersInSeconds", &DisableAllCountersInSeconds);
     f.Operation("ShowAllCounters", &ShowAllCounters);
     f.Operation("HideAllCounters", &HideAllCounters);
     f.Operation("EnableTracker", &EnableTracker);
     f.Operation("DisableTracker", &DisableTracker);
     f.Operation("DisableAllTrackers", &DisableAllTrackers);
-    f.Operation("DisableAllTrackersInSeconds", this, &GameStateEvents::DisableAllTrackersInSeconds);
+    f.Operation("DisableAllTrackersInSeconds", &DisableAllTrackersInSeconds);
     // A track may carry its designer's notes; they are silent in the game.
     for (const std::string_view name :
          {"DebugLogMessage", "DebugLogWarning", "DebugLogMessageFormat", "DebugLogWarningFormat"}) {
@@ -68,27 +87,21 @@ void GameStateEvents::Describe(Engine::Fields& f) {
     }
 }
 
-void GameStateEvents::After(float seconds, void (*action)()) {
-    StartCoroutine(WaitThen(seconds, action));
-}
-
 void GameStateEvents::EndGameInSeconds(float seconds) {
-    BattleEventBroker::ShowOrbitCamera = true;
+    if (const auto context = Context()) context->Race->ShowOrbitCamera = true;
     EndGameInSecondsNoEndCamera(seconds);
 }
 
 void GameStateEvents::EndGameInSecondsNoEndCamera(float seconds) {
-    After(seconds, [] { BattleEventBroker::GameShouldEnd = true; });
+    After(seconds, [](BattleState& race) { race.EndRace(); });
 }
 
 void GameStateEvents::ActivateOrbitcamera(float seconds) {
-    After(seconds, [] { BattleEventBroker::ShowOrbitCamera = true; });
+    After(seconds, [](BattleState& race) { race.ShowOrbitCamera = true; });
 }
 
 void GameStateEvents::TimeUpInSeconds(float seconds) {
-    After(seconds, [] {
-        if (IRaceHud* hud = Hud()) hud->ShowTimeUp();
-    });
+    After(seconds, &ShowTimeUp);
 }
 
 void GameStateEvents::SetRoadForward() {
@@ -164,11 +177,11 @@ void GameStateEvents::EnableAllCounters() {
 }
 
 void GameStateEvents::DisableAllCounters() {
-    BattleEventBroker::DisableCounters = true;
+    if (const auto context = Context()) context->Race->FreezeLocalCounters();
 }
 
 void GameStateEvents::DisableAllCountersInSeconds(float seconds) {
-    After(seconds, &DisableAllCounters);
+    After(seconds, [](BattleState& race) { race.FreezeLocalCounters(); });
 }
 
 void GameStateEvents::ShowAllCounters() {
@@ -192,7 +205,7 @@ void GameStateEvents::DisableAllTrackers() {
 }
 
 void GameStateEvents::DisableAllTrackersInSeconds(float seconds) {
-    After(seconds, &DisableAllTrackers);
+    After(seconds, &DisableAllTrackersNow);
 }
 
 }  // namespace Brimvale

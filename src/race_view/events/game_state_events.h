@@ -7,17 +7,19 @@
 namespace Brimvale {
 
 /// The actions with which a track scripts its race. Those that concern a racer act on the one whose event is being
-/// handled, and do nothing outside an event. Delays are in scaled seconds, and last at least until the next frame.
+/// handled, and every action that changes the race does nothing outside an event. The race raises its events in its
+/// tick, and a delay is counted in its ticks, at least one: so a script does the same at any frame rate.
 class GameStateEvents : public Engine::Component {
 public:
     void Describe(Engine::Fields& f) override;
 
     /// Shows the finish camera at once.
-    void EndGameInSeconds(float seconds);
-    void EndGameInSecondsNoEndCamera(float seconds);
-    void ActivateOrbitcamera(float seconds);
-    /// Says on the display that the local racer's time has run out. It ends nothing by itself.
-    void TimeUpInSeconds(float seconds);
+    static void EndGameInSeconds(float seconds);
+    static void EndGameInSecondsNoEndCamera(float seconds);
+    static void ActivateOrbitcamera(float seconds);
+    /// Says on the display that the local racer's time has run out, unless its run has already ended. It ends nothing
+    /// by itself.
+    static void TimeUpInSeconds(float seconds);
 
     /// From now on the racer's jumps are measured along the level direction of the current road piece.
     static void SetRoadForward();
@@ -35,17 +37,14 @@ public:
     static void EnableAllCounters();
     /// Always freezes the local racer's.
     static void DisableAllCounters();
-    void DisableAllCountersInSeconds(float seconds);
+    static void DisableAllCountersInSeconds(float seconds);
     static void ShowAllCounters();
     static void HideAllCounters();
 
     static void EnableTracker(const std::string& name);
     static void DisableTracker(const std::string& name);
     static void DisableAllTrackers();
-    void DisableAllTrackersInSeconds(float seconds);
-
-private:
-    void After(float seconds, void (*action)());
+    static void DisableAllTrackersInSeconds(float seconds);
 };
 
 }  // namespace Brimvale

@@ -80,7 +80,10 @@ void Dashboard::UpdateRaceInfo(const BattlePlayer& racer) {
 void Dashboard::UpdateStuntPoints(BattlePlayer& racer) {
     shown.StuntReasons.Update(racer, BackendTime::NowTicks(), [this](const std::string& reason) {
         return std::ranges::any_of(hud.AirTimeTrackers, [&](const RaceHudReferences::AirTimeTracker& tracker) {
-            return tracker.IsEnabled && std::ranges::find(tracker.stuntReasons, reason) != tracker.stuntReasons.end();
+            // Words that are fading out after their tracker was switched off still say it.
+            const bool onScreen = tracker.container && tracker.container->ActiveInHierarchy();
+            return (tracker.IsEnabled || onScreen) &&
+                   std::ranges::find(tracker.stuntReasons, reason) != tracker.stuntReasons.end();
         });
     });
     Announce(hud.stuntPointsText, std::to_string(racer.StuntPointsTotal()));

@@ -132,16 +132,22 @@ void NameTagSpacing::SpaceOut(std::span<const Engine::Ref<NameTagSpacing>> tags,
         const float target = tag.shown ? 1.0f : 0.0f;
         tag.fade->Alpha += std::clamp(target - tag.fade->Alpha, -step, step);
 
-        if (!tag.riser) continue;
-        // A tag that fades out keeps its height, so that it does not drop as it goes, but stays on screen.
-        if (tag.shown) {
-            const float targetLift = spots[index].Lift / pixelsPerUnit[index];
-            const float liftStep = tag.liftSpeed * deltaTime;
-            tag.lift += std::clamp(targetLift - tag.lift, -liftStep, liftStep);
+        if (tag.riser) {
+            // A tag that fades out keeps its height, so that it does not drop as it goes, but stays on screen.
+            if (tag.shown) {
+                const float targetLift = spots[index].Lift / pixelsPerUnit[index];
+                const float liftStep = tag.liftSpeed * deltaTime;
+                tag.lift += std::clamp(targetLift - tag.lift, -liftStep, liftStep);
+            }
+            tag.slide = slides[index] / pixelsPerUnit[index];
+            const Engine::Vec2 moved = tag.slide + upInUnits[index] * tag.lift;
+            tag.riser->SetLocalPosition({moved, tag.riser->LocalPosition().z});
         }
-        tag.slide = slides[index] / pixelsPerUnit[index];
-        const Engine::Vec2 moved = tag.slide + upInUnits[index] * tag.lift;
-        tag.riser->SetLocalPosition({moved, tag.riser->LocalPosition().z});
+        // One that is over a part kept clear before it could fade or rise away, as when its car comes up fast or it
+        // is still rising to its spot, is hidden at once: a finger or an eye is on that part.
+        const Engine::Rect plate = Engine::Ui::ScreenRectOf(tag.plate ? *tag.plate : tag.Object());
+        const auto covers = [&](const Engine::Rect& kept) { return !plate.Intersection(kept).IsEmpty(); };
+        if (std::ranges::any_of(keptClear, covers)) tag.fade->Alpha = 0;
     }
 }
 

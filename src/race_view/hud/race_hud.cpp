@@ -4,6 +4,7 @@
 
 #include "core/debug_settings.h"
 #include "core/game.h"
+#include "core/util/format.h"
 #include "menus/hub/menu_manager.h"
 #include "menus/presentation/result_figures.h"
 #include "race/battle_player.h"
@@ -67,7 +68,7 @@ RaceHud::~RaceHud() = default;
 void RaceHud::OnEnter(VisualBattleState& view) {
     const std::shared_ptr<BattlePlayer>& racer = view.Players().front().battlePlayer;
     current.reset(new OneRace{racer, Dashboard(*hub, race, boostGaugeSize, shownFigures), ItemButtons(*hub, *racer),
-                              RaceTrackers(*hub, hub->AirTimeTrackers, *racer)});
+                              RaceTrackers(*hub, hub->AirTimeTrackers, *racer, GetTargets(race.Game.TrackMetaData))});
     if (hub->MiniMapImage) current->Map.emplace(*hub->MiniMapImage, view.Road().roadPieceGOs, view.Players());
     current->NameTags = AddNameTags(std::span(view.Players()).subspan(1));
 
@@ -95,6 +96,9 @@ void RaceHud::UpdateHUD(float deltaTime) {
 
 std::vector<Engine::Rect> RaceHud::KeptClearOfNameTags() const {
     std::vector<Engine::Rect> keptClear;
+    for (const ObjectRef& control : hub->nameTagsKeptClearOf) {
+        if (control && control->ActiveInHierarchy()) keptClear.push_back(Engine::Ui::ScreenRectOf(*control));
+    }
     const Engine::Ui::Label* ticker = hub->stuntPointsReasonText;
     if (ticker && ticker->Object().ActiveInHierarchy() && !ticker->Text().empty()) {
         keptClear.push_back(Engine::Ui::ScreenRectOf(ticker->Object()));
@@ -110,8 +114,13 @@ void RaceHud::ShowCountdown(int countdown) {
         SetText(hub->battleCountdownGO->GetComponent<Engine::Ui::Label>(), std::to_string(countdown));
     }
     SetShown(hub->battleCountdownGO, counting);
+    const std::string targets = GetTargetsText(race.Game.TrackMetaData);
     for (const MenuManager::TrackStartInfo& info : hub->trackStartInfos) {
-        SetShown(info.InfoContainer, counting && IsStartInfoOfThisTrack(info));
+        const bool shown = counting && IsStartInfoOfThisTrack(info);
+        if (shown && !targets.empty() && !info.GoalWithTargets.empty()) {
+            SetText(info.Goal, Format(info.GoalWithTargets, targets));
+        }
+        SetShown(info.InfoContainer, shown);
     }
 }
 

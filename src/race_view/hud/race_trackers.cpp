@@ -1,9 +1,11 @@
 #include "race_view/hud/race_trackers.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/util/format.h"
 #include "core/util/format_utils.h"
 #include "foundation/scalar.h"
-#include "race/battle_event_broker.h"
 #include "race/racer_counters.h"
 #include "widgets/common/ui.h"
 
@@ -37,6 +39,12 @@ bool RaceTrackers::Figures::ReachMinimumsOf(const Tracker& tracker) const {
            DistanceOnRoad >= tracker.minRequiredDistanceOnRoad;
 }
 
+RaceTrackers::RaceTrackers(Engine::Component& host, std::span<const Tracker> trackers, RacerCounters& racer,
+                           std::vector<int> targets)
+    : host(host), trackers(trackers), racer(racer), targets(std::move(targets)) {
+    std::ranges::sort(this->targets);
+}
+
 RaceTrackers::~RaceTrackers() {
     for (const auto& [tracker, sequence] : activeTrackers) {
         host.StopCoroutine(sequence);
@@ -55,7 +63,6 @@ void RaceTrackers::Update() {
         if (activeTrackers.contains(&tracker)) activeTrackers[&tracker] = sequence;
     }
     wasMidAirLastFrame = racer.IsMidAir;
-    if (std::exchange(BattleEventBroker::DisableCounters, false)) racer.DisableCounters();
 }
 
 bool RaceTrackers::IsDue(const Tracker& tracker) const {
@@ -64,8 +71,9 @@ bool RaceTrackers::IsDue(const Tracker& tracker) const {
         case OnFlightStart:
         case OnRoadEnd: return racer.IsMidAir && (!racer.WasMidAir || !wasMidAirLastFrame);
         case OnFlightEnd:
-        case OnRoad:
         case OnRoadStart: return racer.WasMidAir && !racer.IsMidAir;
+        // Also a stretch that began before the tracker was switched on, as a run's first one does.
+        case OnRoad: return !racer.IsMidAir;
         default: return true;
     }
 }
@@ -97,8 +105,23 @@ void RaceTrackers::WriteFigures(const Tracker& tracker) const {
     SetText(tracker.durationValue, FormatTrackerDuration(tracker.durationFormatter, figures.Duration));
     SetText(tracker.distanceValue, FormatTrackerDistance(tracker.distanceFormatter, figures.Distance));
     SetText(tracker.distanceOnRoadValue, FormatTrackerDistance(tracker.distanceFormatter, figures.DistanceOnRoad));
-    if (tracker.updateMode != Totals) return;
-    for (const CollectibleTextPair& pair : tracker.collectibleTexts) pair.Show(racer.CollectibleCounts);
+    const bool countsCollectibles = tracker.updateMode == Totals && !tracker.collectibleTexts.empty();
+    if (countsCollectibles) {
+        for (const CollectibleTextPair& pair : tracker.collectibleTexts) pair.Show(racer.CollectibleCounts);
+        const auto counted = racer.CollectibleCounts.find(tracker.collectibleTexts.front().CollectibleName);
+        WriteNextTarget(tracker, counted == racer.CollectibleCounts.end() ? 0 : static_cast<float>(counted->second));
+    } else {
+        WriteNextTarget(tracker, figures.DistanceOnRoad);
+    }
+}
+
+void RaceTrackers::WriteNextTarget(const Tracker& tracker, float figure) const {
+    if (!tracker.nextTargetValue) return;
+    const auto next = std::ranges::find_if(targets, [&](int target) { return static_cast<float>(target) > figure; });
+    SetShown(&tracker.nextTargetValue->Object(), next != targets.end());
+    if (next != targets.end()) {
+        SetText(tracker.nextTargetValue, Format(tracker.nextTargetFormat, FormatUtils::FormatCurrencyNoSymbol(*next)));
+    }
 }
 
 Engine::Coroutine RaceTrackers::Run(const Tracker* tracker) {
@@ -111,8 +134,11 @@ Engine::Coroutine RaceTrackers::Run(const Tracker* tracker) {
         if (IsLive(*tracker)) co_await Engine::WaitForFixedUpdate();
     } while (IsLive(*tracker));
     if (tracker->graceDuration > 0) co_await Engine::WaitForSeconds(tracker->graceDuration);
-    SetShown(tracker->container, false);
     activeTrackers.erase(tracker);
+    // Trackers that take turns may share a panel, which stays while another of them shows it.
+    const bool stillShown = std::ranges::any_of(
+        activeTrackers, [&](const auto& active) { return active.first->container == tracker->container; });
+    if (!stillShown) SetShown(tracker->container, false);
 }
 
 }  // namespace Brimvale

@@ -12,10 +12,9 @@ namespace Brimvale {
 class BattleRecord;
 
 struct StartBattleResponse {
-    explicit StartBattleResponse(std::string subTrackShortCode) { SubTrackShortCode = std::move(subTrackShortCode); }
+    explicit StartBattleResponse(std::string subTrackShortCode) : SubTrackShortCode(std::move(subTrackShortCode)) {}
 
-    /// The sub-track that the latest answer named, or "NONE". It is one value for the process, not one per answer.
-    static inline std::string SubTrackShortCode = "NONE";
+    std::string SubTrackShortCode;  ///< The road that the backend chose for the race, or "NONE".
 
     std::vector<std::shared_ptr<BattleRecord>> BattleRecords;  ///< The ghosts on offer; may be empty.
 };

@@ -1,16 +1,14 @@
 #include "track/authored/deferred_server_track_component.h"
 
 #include "engine/base/log.h"
-#include "services/backend/backend_responses.h"
 #include "track/track_data_manager.h"
 
 namespace Brimvale {
 
-std::vector<RoadPiece> DeferredServerTrackComponent::DeferredSetup() {
-    const std::string& subTrackShortCode = StartBattleResponse::SubTrackShortCode;
-    TrackComponent* source = TrackDataManager::GetTrackComponent(subTrackShortCode);
+std::vector<RoadPiece> DeferredServerTrackComponent::GenerateFor(std::string_view subTrack) {
+    TrackComponent* source = TrackDataManager::GetTrackComponent(subTrack);
     if (!source) {
-        Engine::Log::Error("Track \"" + TrackID + "\" has no sub-track \"" + subTrackShortCode +
+        Engine::Log::Error("Track \"" + TrackID + "\" has no sub-track \"" + std::string(subTrack) +
                            "\", so its own road is raced.");
         source = this;
     }

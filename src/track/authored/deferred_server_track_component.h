@@ -8,10 +8,9 @@ namespace Brimvale {
 /// raced only when that sub-track is unknown.
 class DeferredServerTrackComponent : public TrackComponent {
 public:
-    std::vector<RoadPiece> Generate() override { return DeferredSetup(); }
-
-private:
-    std::vector<RoadPiece> DeferredSetup();
+    /// With no sub-track named.
+    std::vector<RoadPiece> Generate() override { return GenerateFor("NONE"); }
+    std::vector<RoadPiece> GenerateFor(std::string_view subTrack) override;
 };
 
 }  // namespace Brimvale

@@ -33,6 +33,7 @@ void BattleResultScreen::Describe(Engine::Fields& f) {
     f("collectibleTexts", CollectibleTexts);
     f("rewardsByPlacement", RewardsByPlacement);
     f("rewardDescriptionText", RewardDescriptionText);
+    f("nextTargetValue", NextTargetValue);
     f("rewardValue", RewardValue);
     f("bonusRewardDisplay", BonusRewardDisplay);
     f("rankInfoDisplay", RankInfoDisplay);

@@ -33,6 +33,7 @@ public:
     std::vector<CollectibleTextPair> CollectibleTexts;
     std::vector<RewardDisplay> RewardsByPlacement;
     LabelRef RewardDescriptionText;
+    LabelRef NextTargetValue;  ///< A challenge's target above the score, in whole units.
     Engine::Ref<VirtualGoodsDisplay> RewardValue;
     Engine::Ref<VirtualGoodsDisplay> BonusRewardDisplay;
     Engine::Ref<Brimvale::RankInfoDisplay> RankInfoDisplay;
@@ -46,6 +47,7 @@ public:
     void SetTrackType(TrackType value) { Push("TrackType", static_cast<int>(value)); }
     void SetIsLoading(bool value) { Push("IsLoading", value); }
     void SetBonusIsEnabled(bool value) { Push("BonusIsEnabled", value); }
+    void SetHasNextTarget(bool value) { Push("HasNextTarget", value); }
     void SetStuntPoints(int64_t points);
     /// Why a run that the road or the clock can end stopped: 0 for neither, 1 off the road, 2 out of time.
     void SetEndReason(int value) { Push("EndReason", value); }
