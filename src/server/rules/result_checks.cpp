@@ -79,7 +79,7 @@ double ShortestRunSeconds(const TrackRules& track, const TrackRules& road, doubl
 void CheckRaceHasRun(const Call& call, const TrackRules& track, const TrackRules& road, const Race& race,
                      const Bounds& bounds) {
     if (race.StartedMs <= 0) return;
-    const auto elapsedMs = static_cast<double>(call.NowMs - race.StartedMs + call.Options.RaceTimeToleranceMs);
+    const auto elapsedMs = static_cast<double>(MsSinceStart(call, race) + call.Options.RaceTimeToleranceMs);
     const double earliestMs =
         static_cast<double>(kCountdownMs) + ShortestRunSeconds(track, road, bounds.Pace) * kMsPerSecond;
     Require(elapsedMs >= earliestMs, "IMPOSSIBLE_RESULT", "The result comes before the race could have ended.");
