@@ -6,8 +6,7 @@
 namespace Brimvale {
 namespace {
 
-/// The backend that the stored user ID belongs to; absent or empty for the embedded one.
-constexpr const char* kServerKey = "Server";
+constexpr const char* kServerKey = ServiceBackend::kServerKey;
 constexpr const char* kServerCertificatesKey = "ServerCaFile";
 /// Followed by the backend's URL, or by nothing for the embedded one: a user ID set aside.
 constexpr const char* kUserIdOnPrefix = "GameSparksUserIdOn:";

@@ -5,6 +5,7 @@
 #include "engine/base/settings.h"
 #include "engine/platform/url_opener.h"
 #include "race/battle_state.h"
+#include "services/backend/service_backend.h"
 #include "widgets/dialogs/options_screen.h"
 #include "widgets/dialogs/player_support_request_dialog.h"
 #include "widgets/menu_fixture.h"
@@ -34,6 +35,20 @@ TEST_F(MenuTest, APlayerResetForgetsTheMenusSettings) {
     Play("wait 1");
     EXPECT_FALSE(Engine::Settings::Shared().HasKey(MenuManager::VisitedShopString));
     EXPECT_EQ(TheGame().GameState.CurrentStateName(), "LoginScreenState");
+}
+
+// A player who started from the desktop menu sees no standard error: the options say where the game plays.
+TEST_F(MenuTest, TheOptionsNameTheServerAndHowToPlayOffline) {
+    Open(&MainMenuState::OptionsAction);
+    EXPECT_TRUE(Shows("This device, offline"));
+    EXPECT_FALSE(Shows("--offline"));
+    Play("tap Done\nwait 0.5");
+
+    Engine::Settings::Shared().SetString(ServiceBackend::kServerKey, "https://club.example.org:8470");
+    Open(&MainMenuState::OptionsAction);
+    EXPECT_TRUE(Shows("https://club.example.org:8470"));
+    EXPECT_TRUE(Shows("To play offline, start the game with --offline."));
+    EXPECT_FALSE(Shows("This device, offline"));
 }
 
 TEST_F(MenuTest, AUserIdCannotAddFieldsToTheSupportMail) {

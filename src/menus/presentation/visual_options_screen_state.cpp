@@ -7,6 +7,7 @@
 #include "menus/screens/options_screen_state.h"
 #include "race_view/audio/audio_event_system.h"
 #include "services/account/player_account_details.h"
+#include "services/backend/service_backend.h"
 #include "widgets/common/ui.h"
 #include "widgets/dialogs/options_screen.h"
 
@@ -18,6 +19,7 @@ VisualOptionsScreenState::VisualOptionsScreenState(OptionsScreenState& optionsSc
 void VisualOptionsScreenState::OnEnter() {
     if (!optionsScreen) CreatePanel();
     optionsScreen->SetPlayerId(Account().userId);
+    optionsScreen->SetServer(Engine::Settings::Shared().GetString(ServiceBackend::kServerKey).value_or(""));
     SetShown(optionsScreen, true);
 }
 

@@ -25,6 +25,8 @@ public:
     /// Stored settings. The device ID is the account's only credential: it is never logged and never removed.
     static constexpr const char* kDeviceIdKey = "GameSparksDeviceId";
     static constexpr const char* kUserIdKey = "GameSparksUserId";
+    /// The served backend that the stored user ID belongs to; absent or empty for the embedded one.
+    static constexpr const char* kServerKey = "Server";
 
     /// The connection and the kits must outlive the client.
     ServiceBackend(ILogger& logger, Sdk::BackendConnection& connection, Sdk::AnalyticsKits& kits);

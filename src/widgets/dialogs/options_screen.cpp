@@ -9,6 +9,7 @@ namespace {
 
 constexpr float kLowestGain = 0.0001f;  ///< -80 dB.
 constexpr float kHighestGain = 10;      ///< +20 dB.
+constexpr const char* kOnThisDevice = "This device, offline";
 
 float ToGain(float decibels) {
     return std::pow(10.0f, decibels * 0.05f);
@@ -29,6 +30,8 @@ void OptionsScreen::Describe(Engine::Fields& f) {
     f.Required("supportButton", supportButton);
     f.Required("closeButton", closeButton);
     f("playerIdText", playerIdText);
+    f("serverText", serverText);
+    f("offlineHintText", offlineHintText);
     f.Operation("ResetPlayerButtonClicked", this, &OptionsScreen::ResetPlayerButtonClicked);
 }
 
@@ -62,6 +65,11 @@ void OptionsScreen::SetPlayerId(std::string id) {
     SetText(playerIdText, playerId);
 }
 
+void OptionsScreen::SetServer(std::string url) {
+    server = std::move(url);
+    LoadValues();
+}
+
 // Without notifying: the round trip through decibels changes a gain slightly, which would store it again.
 void OptionsScreen::LoadValues() {
     const GameConfiguration& options = *GameConfiguration::Instance();
@@ -70,6 +78,8 @@ void OptionsScreen::LoadValues() {
     effectsSlider->SetValueWithoutNotify(ToGain(options.EffectsVolume()));
     musicSlider->SetValueWithoutNotify(ToGain(options.MusicVolume()));
     SetText(playerIdText, playerId);
+    SetText(serverText, server.empty() ? std::string(kOnThisDevice) : server);
+    SetShown(offlineHintText, !server.empty());
 }
 
 }  // namespace Brimvale

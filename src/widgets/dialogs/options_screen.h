@@ -12,6 +12,8 @@ public:
     Engine::Event<> OnResetPlayerButtonClicked;
 
     void SetPlayerId(std::string id);
+    /// The served backend's address, or empty for the one that the game embeds.
+    void SetServer(std::string url);
     void ResetPlayerButtonClicked() { OnResetPlayerButtonClicked(); }
 
     void Describe(Engine::Fields& f) override;
@@ -29,8 +31,11 @@ private:
     ButtonRef supportButton;
     ButtonRef closeButton;
     LabelRef playerIdText;
+    LabelRef serverText;
+    LabelRef offlineHintText;  ///< How to leave the server, shown only while on one.
 
     std::string playerId;
+    std::string server;
 };
 
 }  // namespace Brimvale
