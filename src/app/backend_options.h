@@ -20,6 +20,7 @@ inline void AddBackendOptions(CLI::App& app, GameHostOptions& options) {
     app.add_option("--ca-file", options.TrustedCertificates,
                    "Trust the server's certificate if it is signed by one in this PEM file, such as a club's own")
         ->check(CLI::Validator(CLI::ExistingFile).description(""))
+        ->check(HoldsPemCertificate())
         ->type_name("FILE")
         ->needs(backend);
 }

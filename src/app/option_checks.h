@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -12,6 +14,25 @@ namespace Brimvale {
 /// Refuses an empty value, which would otherwise quietly stand for the default, or for nothing.
 inline CLI::Validator NotEmpty() {
     return {[](const std::string& value) { return value.empty() ? "The value must not be empty." : std::string(); },
+            ""};
+}
+
+/// Refuses a file that holds no PEM certificate, such as a key or a certificate in DER, with which the game would trust
+/// nothing and every server would seem unreachable; and what is no regular file, such as a pipe that would be waited on
+/// without end. Reads no further than a bundle of certificates needs.
+inline CLI::Validator HoldsPemCertificate() {
+    return {[](const std::string& path) -> std::string {
+                constexpr std::streamsize kMostBytes = 4 << 20;
+                std::string refusal = path + " holds no PEM certificate.";
+                std::error_code ignored;
+                if (!std::filesystem::is_regular_file(path, ignored)) return refusal;
+                std::ifstream file(path, std::ios::binary);
+                std::string text(kMostBytes, '\0');
+                text.resize(file.read(text.data(), kMostBytes) ? kMostBytes : file.gcount());
+                const bool holdsOne =
+                    text.find("-----BEGIN") != std::string::npos && text.find("CERTIFICATE-----") != std::string::npos;
+                return holdsOne ? std::string() : refusal;
+            },
             ""};
 }
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include "app/backend_options.h"
 #include "app/game_host.h"
 #include "app/headless/headless_race.h"
 #include "core/game.h"
@@ -14,6 +17,7 @@
 #include "services/account/player_account_details.h"
 #include "services/online_services.h"
 #include "support/log_capture.h"
+#include "support/server_process.h"
 #include "support/temp_folder.h"
 #include "track/authored/track_component.h"
 #include "track/track_data_manager.h"
@@ -81,6 +85,26 @@ TEST(StartUpTest, TheServerLastUsedIsUsedAgainAndItsAccountIsKeptApartFromTheOff
     // A folder used with a server before the game told its backends apart signs in there as before.
     Engine::Settings(folder / "settings.json", "GameSparksDeviceId").DeleteKey("Server");
     start({.BackendUrl = server.Url()}, true);
+}
+
+// A file of no certificates would trust nothing, and every server would seem lost; a pipe would hold the start up.
+TEST(StartUpTest, ACaFileWithoutACertificateIsRefusedAtTheCommandLine) {
+    const Testing::TempFolder folder;
+    Testing::MakeCertificate(folder.Path());
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    const auto parse = [](const std::filesystem::path& file) {
+        CLI::App app;
+        GameHostOptions options;
+        AddBackendOptions(app, options);
+        // Last word first, as CLI11 takes them.
+        app.parse(std::vector<std::string>{file.string(), "--ca-file", "https://club.example.org", "--backend"});
+        return options.TrustedCertificates;
+    };
+    EXPECT_EQ(parse(folder / "cert.pem"), folder / "cert.pem");
+    for (const char* wrong : {"key.pem", "pipe"}) {
+        EXPECT_THAT([&] { parse(folder / wrong); },
+                    ThrowsMessage<CLI::ValidationError>(HasSubstr(wrong + std::string(" holds no PEM certificate."))));
+    }
 }
 
 TEST(StartUpTest, AFolderThatCannotBeWrittenIsRefusedInOneSentence) {

@@ -78,6 +78,13 @@ TEST_F(ServedTest, SpeaksHttpsOnlyToThoseWhoTrustItsCertificate) {
         EXPECT_EQ(untrusted.Code, Sdk::ErrorCode::kUntrustedCertificate);
         EXPECT_EQ(untrusted.Host, "127.0.0.1");
     }
+    // A file of trusted certificates that holds none, as one replaced since the game remembered it, trusts nothing.
+    try {
+        const RawClient trustingNothing(Over(Sdk::HttpBackendHost(server.Url(), key)), "Ann");
+        ADD_FAILURE() << "a file without certificates was trusted";
+    } catch (const Sdk::TransportError& untrusted) {
+        EXPECT_EQ(untrusted.Code, Sdk::ErrorCode::kUntrustedCertificate);
+    }
 }
 
 // Behind a reverse proxy every player would share its address's limits; nobody else may claim an address, and of the

@@ -32,7 +32,9 @@ HttpResponse SendHttp(const HttpRequest& request) {
 
     const httplib::Result result = client.send(outgoing);
     if (!result) {
-        const bool untrusted = result.error() == httplib::Error::SSLServerVerification;
+        // A trusted-certificates file that holds none trusts nothing, so no server's certificate can pass either.
+        const bool untrusted = result.error() == httplib::Error::SSLServerVerification ||
+                               result.error() == httplib::Error::SSLLoadingCerts;
         throw HttpFailure(untrusted ? HttpFailure::Cause::UntrustedCertificate : HttpFailure::Cause::NoAnswer,
                           fmt::format("No answer from {} ({}).", request.Origin, httplib::to_string(result.error())));
     }
