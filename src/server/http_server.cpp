@@ -26,6 +26,11 @@ constexpr auto kAcceptRetry =
 constexpr auto kDrainPoll = std::chrono::milliseconds(5);
 constexpr auto kSummaryInterval = std::chrono::minutes(1);
 
+/// Such as "1 request" or "25 requests".
+std::string Counted(long count, std::string_view noun) {
+    return fmt::format("{} {}{}", count, noun, count == 1 ? "" : "s");
+}
+
 /// Far more than a certificate with a long chain; read so, a pipe or a device given in place of one ends the start.
 constexpr std::size_t kMostPemBytes = 1 << 20;
 
@@ -170,9 +175,9 @@ struct HttpServer::State {
         const long connections = venue->ConnectionsTurnedAway.exchange(0);
         const long requests = venue->RequestsRateLimited.exchange(0);
         if (connections == 0 && requests == 0) return;
-        OperatorLog::Warning(fmt::format(
-            "Turned away {} connections at the connection or rate limits, and answered {} requests 429 for their rate",
-            connections, requests));
+        OperatorLog::Warning(
+            fmt::format("Turned away {} at the connection or rate limits, and answered {} 429 for their rate",
+                        Counted(connections, "connection"), Counted(requests, "request")));
     }
 
     // Destroyed in this order: the workers first, since they may hold a suspended connection; the connections with
@@ -221,7 +226,7 @@ void HttpServer::Drain() {
         state->venue->Draining = true;
         const auto start = std::chrono::steady_clock::now();
         const int underWay = state->venue->UnderWay;
-        if (underWay > 0) OperatorLog::Info(fmt::format("Draining {} requests under way", underWay));
+        if (underWay > 0) OperatorLog::Info(fmt::format("Draining {} under way", Counted(underWay, "request")));
         while (state->venue->UnderWay > 0 && std::chrono::steady_clock::now() < start + state->options.DrainTime)
             std::this_thread::sleep_for(kDrainPoll);
         if (const int cut = state->venue->UnderWay; cut > 0) {
