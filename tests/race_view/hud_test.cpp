@@ -324,7 +324,7 @@ TEST_F(HudRace, NameTagsStayWholeOnScreenAndOffTheStuntTicker) {
     const Engine::Ui::Label& ticker = *hub.stuntPointsReasonText;
     std::set<std::string> keptClear;
     for (const ObjectRef& control : hub.nameTagsKeptClearOf) keptClear.insert(control ? control->Name : "");
-    EXPECT_THAT(keptClear, testing::IsSupersetOf({"Boost", "Items", "Speedometer", "Map"}));
+    EXPECT_THAT(keptClear, testing::IsSupersetOf({"Boost", "Items", "Speedometer", "Map", "TimeReadout"}));
     int framesWithATagAtTheEdge = 0;
     int framesWithTheTickerTelling = 0;
     for (int frame = 0; frame < 20 * 60; ++frame) {

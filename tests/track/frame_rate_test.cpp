@@ -13,12 +13,13 @@ RaceReport RaceAt(const std::string& trackID, int framesPerSecond) {
 
 class SameRaceAtAnyFrameRate : public testing::TestWithParam<const char*> {};
 
-// A slow frame runs several ticks in a row, and 20 frames a second does not even divide them evenly. The tracks
+// A slow frame runs several ticks in a row, 20 frames a second does not even divide them evenly, and a fast frame
+// often runs none. The tracks
 // between them count laps, fire pads, park, freeze counters and end the run by their scripts and by the clock.
 TEST_P(SameRaceAtAnyFrameRate, GivesOneStateHash) {
     const RaceReport atSixty = RaceAt(GetParam(), 60);
     ASSERT_TRUE(atSixty.Finished);
-    for (const int framesPerSecond : {30, 20, 15}) {
+    for (const int framesPerSecond : {30, 20, 15, 144}) {
         SCOPED_TRACE(framesPerSecond);
         const RaceReport report = RaceAt(GetParam(), framesPerSecond);
         EXPECT_EQ(report.StateHash, atSixty.StateHash);

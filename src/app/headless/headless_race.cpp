@@ -127,7 +127,8 @@ RaceReport RunRace(GameHost& host, const RaceRequest& request, std::optional<Aut
     BattleState& race = *game.GetAvailableState<BattleState>();
     const auto autopilot = driver ? std::make_unique<Autopilot>(race, *driver) : nullptr;
     const RaceObserver observer(race);
-    host.StepFrame();
+    // The race is entered at the next tick, which a frame shorter than a tick may not yet reach.
+    host.RunUntil([&] { return !game.GameState.HasPendingTransition(); }, kLongestRequestSecs);
     const auto isOver = [&] { return race.BattleFinished() || !game.GameState.IsInState<BattleState>(); };
     if (!game.GameState.HasPendingTransition()) host.RunUntil(isOver, kLongestRaceSecs);
     if (game.GameState.HasPendingTransition() || race.Players().empty())
