@@ -420,6 +420,17 @@ TEST_F(RacesTest, NoHandfulOfAccountsDecidesWhomARoadShows) {
     EXPECT_LT(forged, 30) << "three of 23 ghosts, two drawn a race: about 16 in 60 races";
 }
 
+// A road without a recorded computer driver keeps its last place for the player's own ghost, or leaves it empty.
+TEST_F(RacesTest, ThreeAccountsCannotFillARoadWithoutARecordedDriver) {
+    for (const char* forger : {"Xi", "Yu", "Zo"}) LeaveGhost(SignIn(forger), 17500);
+    const RawClient newcomer = SignIn("New");
+    EXPECT_EQ(newcomer.Do("STARTBATTLE", RawClient::StartData("FREE"))["ghosts"].size(), 2U);
+    LeaveGhost(ann, 21000);
+    const std::vector<std::string> offered = GhostsOffered();
+    ASSERT_EQ(offered.size(), 3U);
+    EXPECT_EQ(offered[2], "Ann21000");
+}
+
 TEST_F(RacesTest, ThreePlayersCannotKeepARealGhostOffARoad) {
     std::vector<uint8_t> broken = GhostRecord(1);
     std::fill(broken.begin() + 28, broken.end(), 0xff);  // Every number is NaN.

@@ -14,8 +14,8 @@ constexpr int kGhostsPerRace = 3;
 /// player's own pace. One player leaves one ghost on a road, so a handful of accounts is a handful among many.
 constexpr int kGhostPool = 200;
 constexpr size_t kNearestPaces = 10;
-/// A race keeps a place for a recorded computer driver, where the road has one, so that no crowd of new accounts
-/// decides alone whom everyone meets there.
+/// A race keeps a place for a recorded computer driver, or on a road without one for the player's own ghost, so that
+/// no crowd of new accounts decides alone whom everyone meets there.
 constexpr size_t kMostOthersPerRace = kGhostsPerRace - 1;
 /// The game plays every record at its own tick rate, whatever the record's header says.
 constexpr double kMsPerTick = 1000.0 / 60;
@@ -100,8 +100,7 @@ std::vector<Ghost> OpponentGhosts(Call& call, const std::string& road) {
     }
     const auto seeds = call.Config.SeedGhosts.find(road);
     const bool hasSeeds = seeds != call.Config.SeedGhosts.end() && !seeds->second.empty();
-    std::vector<Ghost> ghosts =
-        DrawOthers(call, road, paceMs, hasSeeds ? kMostOthersPerRace : static_cast<size_t>(kGhostsPerRace));
+    std::vector<Ghost> ghosts = DrawOthers(call, road, paceMs, kMostOthersPerRace);
     if (hasSeeds) ghosts.insert(ghosts.end(), seeds->second.begin(), seeds->second.end());
     if (own) ghosts.push_back(std::move(*own));
     ghosts.resize(std::min<size_t>(ghosts.size(), kGhostsPerRace));
