@@ -105,9 +105,12 @@ void KeepPrivate(const fs::path& folder) {
     std::error_code ignored;
     bool holdsOthers = false;
     for (const auto& entry : fs::directory_iterator(folder, ignored)) {
-        const bool isOwn = IsOwnFileName(entry.path().filename().string());
+        // A file of another user's is none of the game's, whatever its name.
+        struct stat file {};
+        const bool isAnothers = lstat(entry.path().c_str(), &file) == 0 && file.st_uid != geteuid();
+        const bool isOwn = !isAnothers && IsOwnFileName(entry.path().filename().string());
         holdsOthers = holdsOthers || !isOwn;
-        if (isOwn && entry.is_regular_file(ignored) && !entry.is_symlink(ignored))
+        if (isOwn && S_ISREG(file.st_mode))
             fs::permissions(entry.path(), others, fs::perm_options::remove | fs::perm_options::nofollow, ignored);
     }
     struct stat status {};

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <climits>
@@ -110,6 +111,17 @@ TEST(DataFolderTest, SomebodyElsesFilesAndFolderAreLeftExactlyAsTheyWere) {
         }
         fs::create_symlink("notes.2025.tmp", documents / "link");
         Engine::AppendToFile(documents / "settings.json.4242.tmp", "{\"half");  // A draft of the game's own.
+        // Another user's files named as the game's are theirs all the same; only root can make them here, and only
+        // root could remove or change them.
+        const char* namedAsOurs[] = {"errors.log.7.tmp", "backend.db.damaged-9"};
+        if (geteuid() == 0) {
+            constexpr uid_t kNobody = 65534;
+            for (const char* name : namedAsOurs) {
+                Engine::AppendToFile(documents / name, "theirs");
+                fs::permissions(documents / name, fs::perms(0644));
+                ASSERT_EQ(chown((documents / name).c_str(), kNobody, kNobody), 0);
+            }
+        }
 
         for (int start = 0; start < 2; ++start) {
             GameHost host({.DataFolder = documents});
@@ -119,6 +131,12 @@ TEST(DataFolderTest, SomebodyElsesFilesAndFolderAreLeftExactlyAsTheyWere) {
         for (const Theirs& file : theirs) {
             EXPECT_EQ(Engine::ReadFile(documents / file.Name), "theirs") << file.Name;
             EXPECT_EQ(fs::status(documents / file.Name).permissions(), file.Mode) << file.Name;
+        }
+        if (geteuid() == 0) {
+            for (const char* name : namedAsOurs) {
+                EXPECT_EQ(Engine::ReadFile(documents / name), "theirs") << name;
+                EXPECT_EQ(fs::status(documents / name).permissions(), fs::perms(0644)) << name;
+            }
         }
         EXPECT_EQ(fs::read_symlink(documents / "link"), "notes.2025.tmp");
         EXPECT_FALSE(fs::exists(documents / "settings.json.4242.tmp"));

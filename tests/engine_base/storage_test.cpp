@@ -373,13 +373,20 @@ TEST(Files, OnlyTheDraftsOfTheFilesNamedAreSwept) {
     AppendToFile(folder / "settings.json.4242.tmp", "{\"half");
     AppendToFile(folder / "settings.json.last-good.7.tmp", "{");
     AppendToFile(folder / "settings.json.7.tmp.7.tmp", "{");  // A draft's own draft.
+    std::vector<std::string> expected = kept;
+    expected.emplace_back("settings.json.99.tmp");
+    if (geteuid() == 0) {
+        // Only root can make another user's file here, and only root could remove it from a shared folder.
+        constexpr uid_t kNobody = 65534;
+        AppendToFile(folder / "settings.json.5.tmp", "theirs");
+        ASSERT_EQ(chown((folder / "settings.json.5.tmp").c_str(), kNobody, kNobody), 0);
+        expected.emplace_back("settings.json.5.tmp");
+    }
 
     const std::string_view written[] = {"settings.json", "settings.json.last-good"};
     EXPECT_EQ(RemoveDrafts(folder.Path(), written), 3);
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(folder.Path())) left.push_back(entry.path().filename().string());
-    std::vector<std::string> expected = kept;
-    expected.emplace_back("settings.json.99.tmp");
     EXPECT_THAT(left, testing::UnorderedElementsAreArray(expected));
 }
 

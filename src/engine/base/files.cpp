@@ -186,10 +186,12 @@ int RemoveDrafts(const fs::path& folder, std::span<const std::string_view> files
     for (const auto& entry : fs::directory_iterator(folder, failure)) {
         const std::string name = entry.path().filename().string();
         const bool isDraft = std::ranges::any_of(files, [&](std::string_view file) { return IsDraftOf(name, file); });
-        // A folder or a device of that name is not a draft that this wrote.
-        if (isDraft && entry.is_regular_file(failure) && !entry.is_symlink(failure) &&
-            fs::remove(entry.path(), failure))
-            ++removed;
+        // A folder, a device or a link of that name is not a draft that this wrote, nor is a file of another user's,
+        // such as one in a shared folder.
+        struct stat status {};
+        const bool isOwnFile =
+            lstat(entry.path().c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == geteuid();
+        if (isDraft && isOwnFile && fs::remove(entry.path(), failure)) ++removed;
     }
     return removed;
 }

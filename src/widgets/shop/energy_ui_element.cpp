@@ -25,8 +25,12 @@ void EnergyUIElement::SetMaxEnergy(int64_t value) {
 
 void EnergyUIElement::Update() {
     using Seconds = std::chrono::duration<double>;
-    const Seconds remaining = Seconds(BackendTime::FromBackendStamp(EnergyGainTimerNextTimestamp)) - BackendTime::Now();
-    if (remaining.count() <= 0 && energy != maxEnergy) {
+    const auto next = BackendTime::FromBackendStamp(EnergyGainTimerNextTimestamp);
+    const Seconds remaining = Seconds(next) - BackendTime::Now();
+    // The next point is never more than one point's time away. Stamps that put it further came from before the date was
+    // set back, while the clock already follows a later answer, so they are fetched again.
+    const bool outdated = remaining > Seconds(next - BackendTime::FromBackendStamp(EnergyGainTimerLastTimestamp));
+    if ((remaining.count() <= 0 || outdated) && energy != maxEnergy) {
         OnTimerZero();
     } else {
         SetText(EnergyGainTimerText, FormatUtils::FormatDuration(static_cast<float>(remaining.count()), "00"));
