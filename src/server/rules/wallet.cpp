@@ -14,7 +14,7 @@ void Grant(Player& player, const Goods& goods) {
 void Charge(Player& player, const Goods& price) {
     for (const auto& [currency, amount] : price) {
         int64_t& balance = Slot(player.Balances, currency);
-        Require(balance >= amount, "INSUFFICIENT_FUNDS", "The player cannot afford this.");
+        Require(balance >= amount, "INSUFFICIENT_FUNDS", "You do not have enough for this.");
         balance -= amount;
     }
 }
